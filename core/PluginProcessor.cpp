@@ -6,6 +6,26 @@
 
 using namespace vantorell;
 
+namespace
+{
+
+// Below this range a fade or a grain is hardly a sample long, and above it a float can't count a capture's samples.
+constexpr juce::Range<double> kUsableSampleRates { 1000.0, 2000000.0 };
+
+constexpr float kDisplayPeriodSeconds = 0.0075f;
+constexpr int kMaximumVelocity = 127;
+
+/** Copies input, with 0 in place of NaN, infinity, and values so large that interpolating them would overflow.
+    One such sample in a capture would return on every pass, and not even a closed gate could silence it.
+*/
+void copyFiniteSamples (float* destination, const float* source, int numSamples) noexcept
+{
+    std::transform (source, source + numSamples, destination, [] (float x) { return std::abs (x) < 1e30f ? x : 0.0f; });
+}
+
+} // namespace
+
+//==============================================================================
 /** The factory that JUCE's plug-in clients call. The caller owns the result. */
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
 {
@@ -21,6 +41,24 @@ VantorellTemplateAudioProcessor::VantorellTemplateAudioProcessor()
         parameters.createAndAddParameter (std::move (parameter));
 
     parameters.state = juce::ValueTree (kStateType);
+
+    findRawValues();
+    releaseAllZones();
+}
+
+void VantorellTemplateAudioProcessor::findRawValues()
+{
+    const auto find = [this] (const juce::String& id) { return parameters.getRawParameterValue (id); };
+
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        const auto& ids = kZoneParameterIDs[zone];
+        rawValues.zones[zone] = { find (ids.type), find (ids.sizeN), find (ids.sizeD), find (ids.amount) };
+    }
+
+    rawValues.gateTime = find (kParameter_GateTime);
+    rawValues.velocitySensitivity = find (kParameter_VelocitySensitivity);
+    rawValues.dryWetMix = find (kParameter_DryWetMix);
 }
 
 const juce::String VantorellTemplateAudioProcessor::getName() const
@@ -43,12 +81,309 @@ void VantorellTemplateAudioProcessor::getStateInformation (juce::MemoryBlock&) {
 void VantorellTemplateAudioProcessor::setStateInformation (const void*, int) {}
 
 //==============================================================================
-void VantorellTemplateAudioProcessor::prepareToPlay (double, int) {}
+void VantorellTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)
+{
+    if (! kUsableSampleRates.contains (sampleRate)
+        || ! buffers.allocate (getCaptureBlockSize (sampleRate), std::max (1, maximumExpectedSamplesPerBlock)))
+    {
+        // Note-offs go unseen while the audio only passes through, so no zone may stay held.
+        buffers.release();
+        reset();
+        return;
+    }
 
+    const auto previousCapacity = historyBuffer.capacity;
+    historyBuffer.prepare (sampleRate, buffers.historyBlock);
+
+    // Running engines carry on, unless their positions may now lie beyond the buffers.
+    if (historyBuffer.capacity < previousCapacity)
+        zoneEngines.fill (ZoneEngines());
+
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        zoneEngines[zone].prepare (sampleRate, buffers.zoneCaptureBuffer[zone], historyBuffer, sliceCountGenerator);
+        zoneGates[zone].prepare ((float) sampleRate);
+        zoneFollowers[zone].prepare ((float) sampleRate);
+    }
+
+    dryGainSmoother.prepare ((float) sampleRate);
+    wetSmoother.prepare ((float) sampleRate);
+    displayPeriod = (juce::int64) (sampleRate * (double) kDisplayPeriodSeconds);
+}
+
+void VantorellTemplateAudioProcessor::reset()
+{
+    wetSmoother.jumpPending = true;
+    dryGainSmoother.jumpPending = true;
+
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        zoneGates[zone].jumpPending = true;
+        zoneFollowers[zone].state = 0.0f;
+        std::fill (zoneEnvelopeHistory[zone].begin(), zoneEnvelopeHistory[zone].end(), 0.0f);
+    }
+
+    releaseAllZones();
+}
+
+void VantorellTemplateAudioProcessor::releaseAllZones() noexcept
+{
+    std::fill (zoneActive.begin(), zoneActive.end(), 0);
+    noteOnPosition.fill (kNoPosition);
+    noteOffPosition.fill (kNoPosition);
+    velocityGain.fill (0.0f);
+}
+
+//==============================================================================
 void VantorellTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
+    const juce::ScopedNoDenormals noDenormals;
+    const auto numSamples = buffer.getNumSamples();
+
+    // A mono input feeds both sides.
     if (getTotalNumOutputChannels() > getTotalNumInputChannels())
-        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
+        buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+
+    if (buffers.isAllocated())
+    {
+        const auto block = readBlockValues();
+        scheduleNotes (midi, block.velocitySensitivity);
+
+        // Not every format's client prepares again before a block that is longer than it announced.
+        for (int start = 0; start < numSamples; start += buffers.blockSize)
+            render (buffer, start, std::min (buffers.blockSize, numSamples - start), block);
+    }
 
     midi.clear();
+}
+
+float VantorellTemplateAudioProcessor::readTempo() const
+{
+    if (const auto* head = getPlayHead())
+        if (const auto position = head->getPosition())
+            if (const auto bpm = position->getBpm())
+                return (float) *bpm;
+
+    return kDefaultBpm;
+}
+
+VantorellTemplateAudioProcessor::BlockValues VantorellTemplateAudioProcessor::readBlockValues()
+{
+    const auto bpm = readTempo();
+    currentBpm = bpm;
+
+    BlockValues block;
+    block.velocitySensitivity = *rawValues.velocitySensitivity * 0.01f;
+    block.gateSeconds = *rawValues.gateTime * 0.001f;
+    block.wetTarget = *rawValues.dryWetMix * 0.01f;
+
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        const auto& raw = rawValues.zones[zone];
+        block.zoneType[zone] = (ZoneType) (int) *raw.type;
+        block.zoneAmount[zone] = (int) *raw.amount;
+        block.zoneSeconds[zone] = *raw.sizeN * kWholeNoteSecondsAtOneBpm / (bpm * *raw.sizeD);
+    }
+
+    return block;
+}
+
+//==============================================================================
+void VantorellTemplateAudioProcessor::scheduleNotes (const juce::MidiBuffer& midi, float velocitySensitivity) noexcept
+{
+    // The on-screen keys count as events at sample 0, after the host's. Adding them to its buffer could allocate.
+    auto event = midi.begin();
+
+    for (; event != midi.end() && (*event).samplePosition <= 0; ++event)
+        scheduleEvent (*event, velocitySensitivity);
+
+    takeKeyRequests (velocitySensitivity);
+
+    for (; event != midi.end(); ++event)
+        scheduleEvent (*event, velocitySensitivity);
+}
+
+void VantorellTemplateAudioProcessor::scheduleEvent (const juce::MidiMessageMetadata& event,
+                                                     float velocitySensitivity) noexcept
+{
+    // Read as bytes, because a juce::MidiMessage allocates for system exclusive.
+    if (event.numBytes < 3)
+        return;
+
+    const auto isNoteOn = (event.data[0] & 0xf0) == 0x90;
+    const auto isNoteOff = (event.data[0] & 0xf0) == 0x80;
+
+    if (isNoteOn || isNoteOff)
+        scheduleNote (event.data[1] % kNumZones, event.samplePosition, isNoteOn ? event.data[2] : 0,
+                      velocitySensitivity);
+}
+
+void VantorellTemplateAudioProcessor::takeKeyRequests (float velocitySensitivity) noexcept
+{
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        const auto request = zoneKeyRequest[zone].exchange (noKeyRequest);
+
+        if (request == keyPressRequest || request == keyReleaseRequest)
+            scheduleNote (zone, 0, request == keyPressRequest ? kMaximumVelocity : 0, velocitySensitivity);
+    }
+}
+
+void VantorellTemplateAudioProcessor::scheduleNote (size_t zone,
+                                                    int position,
+                                                    int velocity,
+                                                    float velocitySensitivity) noexcept
+{
+    // A note-off leaves velocityGain alone: the zone must sound right up to the note-off's own sample.
+    if (velocity == 0)
+    {
+        noteOffPosition[zone] = position;
+        return;
+    }
+
+    velocityGain[zone] =
+        ((float) velocity * (1.0f / kMaximumVelocity)) * velocitySensitivity + (1.0f - velocitySensitivity);
+    noteOnPosition[zone] = position;
+
+    // Where one note ends on the sample that the next begins, the zone is retriggered and stays held.
+    if (noteOffPosition[zone] == position)
+        noteOffPosition[zone] = kNoPosition;
+}
+
+//==============================================================================
+void VantorellTemplateAudioProcessor::render (juce::AudioBuffer<float>& buffer,
+                                              int start,
+                                              int numSamples,
+                                              const BlockValues& block) noexcept
+{
+    const auto isStereo = getTotalNumOutputChannels() > 1;
+
+    copyFiniteSamples (buffers.dryLeft, buffer.getReadPointer (0, start), numSamples);
+
+    if (isStereo)
+        copyFiniteSamples (buffers.dryRight, buffer.getReadPointer (1, start), numSamples);
+    else
+        juce::FloatVectorOperations::clear (buffers.dryRight.get(), numSamples);
+
+    wetSmoother.fill (buffers.wetCurve, numSamples, block.wetTarget);
+    renderZones (block, start, numSamples);
+    followEnvelopes (numSamples, isStereo);
+    updateDisplayHistory (numSamples);
+    mixChannel (0, buffer.getWritePointer (0, start), numSamples);
+
+    if (isStereo)
+        mixChannel (1, buffer.getWritePointer (1, start), numSamples);
+}
+
+void VantorellTemplateAudioProcessor::renderZones (const BlockValues& block, int start, int numSamples) noexcept
+{
+    dryGainSmoother.setGateTime (block.gateSeconds);
+
+    for (auto& gate : zoneGates)
+        gate.coefficient = dryGainSmoother.coefficient;
+
+    for (int s = 0; s < numSamples; ++s)
+    {
+        const auto inputLeft = buffers.dryLeft[s], inputRight = buffers.dryRight[s];
+        historyBuffer.write ({ inputLeft, inputRight });
+        auto dryTarget = 1.0f;
+
+        for (size_t zone = 0; zone < kNumZones; ++zone)
+        {
+            if (start + s == noteOnPosition[zone])
+                triggerZone (zone, block);
+
+            if (start + s == noteOffPosition[zone])
+                releaseZone (zone);
+
+            const auto isActive = zoneActive[zone] != 0;
+            const auto gate = zoneGates[zone].step (isActive ? velocityGain[zone] : 0.0f);
+            const auto output = gate * zoneEngines[zone].renderSample (block.zoneType[zone], inputLeft, inputRight);
+
+            buffers.zoneOutputLeft[zone][s] = output.left;
+            buffers.zoneOutputRight[zone][s] = output.right;
+
+            if (isActive)
+                dryTarget = 0.0f;
+        }
+
+        buffers.dryGainCurve[s] = dryGainSmoother.step (dryTarget);
+    }
+}
+
+void VantorellTemplateAudioProcessor::triggerZone (size_t zone, const BlockValues& block) noexcept
+{
+    noteOnPosition[zone] = kNoPosition;
+    zoneActive[zone] = 1;
+    zoneEngines[zone].trigger (block.zoneType[zone], block.zoneSeconds[zone], block.zoneAmount[zone],
+                               historyBuffer.writePosition, currentBpm);
+}
+
+void VantorellTemplateAudioProcessor::releaseZone (size_t zone) noexcept
+{
+    noteOffPosition[zone] = kNoPosition;
+    zoneActive[zone] = 0;
+}
+
+void VantorellTemplateAudioProcessor::followEnvelopes (int numSamples, bool isStereo) noexcept
+{
+    // In mono the right side is silent, so the sum is the left side alone.
+    const auto scale = isStereo ? 0.5f : 1.0f;
+
+    // Each step waits for the one before it, so the twelve go side by side: gathered like this, they vectorise.
+    for (int s = 0; s < numSamples; ++s)
+    {
+        PerZone<float> levels;
+
+        for (size_t zone = 0; zone < kNumZones; ++zone)
+            levels[zone] = buffers.zoneOutputLeft[zone][s] + buffers.zoneOutputRight[zone][s];
+
+        for (size_t zone = 0; zone < kNumZones; ++zone)
+            levels[zone] = zoneFollowers[zone].step (scale * levels[zone]);
+
+        for (size_t zone = 0; zone < kNumZones; ++zone)
+            buffers.zoneEnvelopeCurve[zone][s] = levels[zone];
+    }
+}
+
+void VantorellTemplateAudioProcessor::updateDisplayHistory (int numSamples) noexcept
+{
+    for (int s = 0; s < numSamples; ++s)
+    {
+        if (displayCounter == 0)
+        {
+            for (size_t zone = 0; zone < kNumZones; ++zone)
+            {
+                auto& row = zoneEnvelopeHistory[zone];
+
+                for (size_t i = 0; i + 1 < row.size(); ++i)
+                    row[i] = row[i + 1].load();
+
+                // Curved upwards, so that quiet material still shows.
+                const auto headroom = 1.0f - buffers.zoneEnvelopeCurve[zone][s];
+                row.back() = 1.0f - headroom * headroom;
+            }
+        }
+
+        if (++displayCounter >= displayPeriod)
+            displayCounter = 0;
+    }
+}
+
+void VantorellTemplateAudioProcessor::mixChannel (int channel, float* destination, int numSamples) noexcept
+{
+    const auto isLeft = channel == 0;
+    const float* dry = isLeft ? buffers.dryLeft : buffers.dryRight;
+    float* mix = isLeft ? buffers.mixLeft : buffers.mixRight;
+    float* output = isLeft ? buffers.outputLeft : buffers.outputRight;
+
+    juce::FloatVectorOperations::multiply (mix, buffers.dryGainCurve.get(), dry, numSamples);
+
+    for (const auto& zoneOutput : isLeft ? buffers.zoneOutputLeft : buffers.zoneOutputRight)
+        juce::FloatVectorOperations::add (mix, zoneOutput.get(), numSamples);
+
+    for (int s = 0; s < numSamples; ++s)
+        output[s] = dry[s] + (mix[s] - dry[s]) * buffers.wetCurve[s];
+
+    juce::FloatVectorOperations::copy (destination, output, numSamples);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/AudioBuffers.h"
+#include "core/Smoothers.h"
 #include "core/Zones.h"
+#include "core/engines/ZoneEngines.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -19,6 +22,9 @@ public:
 
     /** Keeps the buffers: they go with the next preparation, or with the processor. */
     void releaseResources() override {}
+
+    /** Releases every zone at once and clears the displays. The next block starts with all gains at their targets. */
+    void reset() override;
 
     /** Processes a block of any length in place and empties the MIDI buffer. Never allocates, locks or waits. */
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
@@ -65,5 +71,68 @@ public:
     juce::AudioProcessorValueTreeState parameters { *this, nullptr };
 
 private:
+    template <typename Type>
+    using PerZone = vantorell::PerZone<Type>;
+
+    /** The tempo and the parameters, as they stand for the whole of one block. */
+    struct BlockValues
+    {
+        float velocitySensitivity, gateSeconds, wetTarget;
+        PerZone<vantorell::ZoneType> zoneType;
+        PerZone<float> zoneSeconds;
+        PerZone<int> zoneAmount;
+    };
+
+    /** Where the parameter store keeps the current values. Looked up once. */
+    struct RawValues
+    {
+        using Value = const std::atomic<float>*;
+
+        struct Zone
+        {
+            Value type, sizeN, sizeD, amount;
+        };
+
+        PerZone<Zone> zones;
+        Value gateTime, velocitySensitivity, dryWetMix;
+    };
+
+    void findRawValues();
+    void releaseAllZones() noexcept;
+
+    float readTempo() const;
+    BlockValues readBlockValues();
+    void scheduleNotes (const juce::MidiBuffer&, float velocitySensitivity) noexcept;
+    void scheduleEvent (const juce::MidiMessageMetadata&, float velocitySensitivity) noexcept;
+    void scheduleNote (size_t zone, int position, int velocity, float velocitySensitivity) noexcept;
+    void takeKeyRequests (float velocitySensitivity) noexcept;
+
+    void render (juce::AudioBuffer<float>&, int start, int numSamples, const BlockValues&) noexcept;
+    void renderZones (const BlockValues&, int start, int numSamples) noexcept;
+    void triggerZone (size_t zone, const BlockValues&) noexcept;
+    void releaseZone (size_t zone) noexcept;
+    void followEnvelopes (int numSamples, bool isStereo) noexcept;
+    void updateDisplayHistory (int numSamples) noexcept;
+    void mixChannel (int channel, float* destination, int numSamples) noexcept;
+
+    RawValues rawValues {};
+    vantorell::AudioBuffers buffers;
+
+    juce::int64 displayPeriod = 0, displayCounter = 0;
+
+    // At most one note-on and one note-off per zone wait for their sample of the block.
+    static constexpr int kNoPosition = -1;
+    PerZone<int> noteOnPosition {}, noteOffPosition {};
+    PerZone<float> velocityGain {};
+
+    vantorell::OnePoleSmoother wetSmoother;
+    vantorell::TwoStageSmoother dryGainSmoother;
+    PerZone<vantorell::TwoStageSmoother> zoneGates;
+
+    vantorell::HistoryBuffer historyBuffer;
+    vantorell::RobotizeEngine::Generator sliceCountGenerator { 0x7a6c7679 }; // Fixed, so that a render repeats.
+    PerZone<vantorell::ZoneEngines> zoneEngines;
+    PerZone<vantorell::EnvelopeFollower> zoneFollowers;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (VantorellTemplateAudioProcessor)
 };

@@ -34,7 +34,7 @@ bool isModuleLoaded()
     return handle != nullptr && dlclose (handle) == 0;
 }
 
-/** Plays blocks of one value, with an event at the start of the first, and returns the last block's mean. */
+/** Plays blocks of one value, with an event at the start of the first, and returns the last block's level. */
 float play (juce::AudioPluginInstance& plugin, float input, int numBlocks, std::optional<juce::MidiMessage> event = {})
 {
     juce::AudioBuffer<float> buffer (2, 512);
@@ -101,7 +101,11 @@ TEST (Vst3, IsLoadedPlayedShownAndUnloadedTwiceInOneProcess)
             EXPECT_TRUE (isModuleLoaded());
 
             plugin->prepareToPlay (48000.0, 512);
+
+            // Zone 1 loops half a second of the first level, which is still heard under the second.
             EXPECT_NEAR (play (*plugin, 0.5f, 50, juce::MidiMessage::noteOn (1, 60, 1.0f)), 0.5f, 1e-3);
+            EXPECT_NEAR (play (*plugin, 0.25f, 10), 0.5f, 1e-3);
+            EXPECT_NEAR (play (*plugin, 0.25f, 10, juce::MidiMessage::noteOff (1, 60)), 0.25f, 1e-3);
 
             const std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
             ASSERT_NE (editor, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PluginProcessor.h"
+#include "core/Vantorell_ParameterIDs.h"
 #include "host/PluginInstance.h"
 #include "tests/support/Basics.h"
 
@@ -52,6 +53,16 @@ inline juce::AudioBuffer<float> noise (int numSamples)
     return audioOf (numSamples, [&] (int) { return random.nextFloat() - 0.5f; });
 }
 
+inline testing::AssertionResult same (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    for (int channel = 0; channel < a.getNumChannels(); ++channel)
+        for (int i = 0; i < a.getNumSamples(); ++i)
+            if (a.getSample (channel, i) != b.getSample (channel, i))
+                return testing::AssertionFailure() << "channel " << channel << " differs at sample " << i;
+
+    return testing::AssertionSuccess();
+}
+
 /** The plug-in in the stand-in host, not yet prepared. */
 struct Track
 {
@@ -88,6 +99,13 @@ struct Track
     {
         auto* parameter = plugin.parameters.getParameter (id);
         parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    /** Gives zone k the k-th type. */
+    void useAllTypes()
+    {
+        for (size_t zone = 0; zone < 12; ++zone)
+            set (vantorell::kZoneParameterIDs[zone].type, (float) zone);
     }
 
     /** Reads a parameter in its own units, as the audio thread does. */

@@ -1,0 +1,123 @@
+#include "core/PluginProcessor.h"
+#include "core/Vantorell_ParameterIDs.h"
+#include "host/PluginInstance.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace vantorell;
+
+namespace
+{
+
+constexpr double kSampleRate = 48000.0;
+constexpr int kBlockSize = 256;
+
+/** The plug-in on a stereo track that plays noise. */
+struct NoiseTrack
+{
+    NoiseTrack()
+    {
+        juce::Random random (1);
+
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < kBlockSize; ++i)
+                input.setSample (channel, i, random.nextFloat() - 0.5f);
+
+        host.prepare (kSampleRate);
+    }
+
+    void set (const juce::String& id, float value)
+    {
+        auto* parameter = plugin.parameters.getParameter (id);
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
+    }
+
+    void pressAllKeys() { std::fill (plugin.zoneKeyRequest.begin(), plugin.zoneKeyRequest.end(), keyPressRequest); }
+
+    void holdOneZoneOfEachType()
+    {
+        for (size_t zone = 0; zone < kNumZones; ++zone)
+            set (kZoneParameterIDs[zone].type, (float) zone);
+
+        pressAllKeys();
+    }
+
+    void play (int numSamples)
+    {
+        for (; numSamples > 0; numSamples -= kBlockSize)
+        {
+            juce::AudioBuffer<float> block (work.getArrayOfWritePointers(), 2, std::min (numSamples, kBlockSize));
+
+            for (int channel = 0; channel < 2; ++channel)
+                block.copyFrom (channel, 0, input, channel, 0, block.getNumSamples());
+
+            host.process (block, {});
+        }
+    }
+
+    juce::ScopedJuceInitialiser_GUI juceLibrary;
+    standin::PluginInstance host { { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo() } };
+    VantorellTemplateAudioProcessor& plugin = dynamic_cast<VantorellTemplateAudioProcessor&> (host.getProcessor());
+    juce::AudioBuffer<float> input { 2, kBlockSize }, work { 2, kBlockSize };
+};
+
+/** Times playing so many samples after each start(), and reports that as a share of their duration. */
+template <typename Start>
+void measureLoad (benchmark::State& state, NoiseTrack& track, int numSamples, Start start)
+{
+    const auto begin = juce::Time::getMillisecondCounterHiRes();
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        start();
+        track.play (numSamples);
+    }
+
+    const auto seconds = (juce::Time::getMillisecondCounterHiRes() - begin) / 1000.0;
+    state.counters["percent_of_real_time"] = 100.0 * seconds / ((double) state.iterations() * numSamples / kSampleRate);
+}
+
+void noZoneEverTriggered (benchmark::State& state)
+{
+    NoiseTrack track;
+    measureLoad (state, track, 94 * kBlockSize, [] {});
+}
+
+void twelveZonesHeld (benchmark::State& state)
+{
+    // Pressed again after two seconds, so that Stop and Rewind don't spend the run at rest.
+    NoiseTrack track;
+    track.holdOneZoneOfEachType();
+    measureLoad (state, track, 375 * kBlockSize, [&] { track.pressAllKeys(); });
+}
+
+void twelveLongReversedCopies (benchmark::State& state)
+{
+    NoiseTrack track;
+
+    for (const auto& ids : kZoneParameterIDs)
+    {
+        track.set (ids.type, (float) ZoneType::reverse);
+        track.set (ids.sizeN, 4);
+        track.set (ids.sizeD, 1);
+    }
+
+    // Just as long as the copies of eight seconds take to build.
+    measureLoad (state, track, 8 * (int) kSampleRate / ReversingEngine::kCopyChunkLength,
+                 [&] { track.pressAllKeys(); });
+}
+
+void reportBestRun (benchmark::internal::Benchmark* run)
+{
+    run->Unit (benchmark::kMillisecond)
+        ->ComputeStatistics ("best", [] (const auto& runs) { return *std::min_element (runs.begin(), runs.end()); })
+        ->DisplayAggregatesOnly();
+}
+
+} // namespace
+
+BENCHMARK (noZoneEverTriggered)->Apply (reportBestRun);
+BENCHMARK (twelveZonesHeld)->Apply (reportBestRun);
+BENCHMARK (twelveLongReversedCopies)->Apply (reportBestRun);
+
+BENCHMARK_MAIN();
