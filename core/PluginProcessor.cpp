@@ -3,6 +3,7 @@
 #include "core/Vantorell_Constants.h"
 #include "core/Vantorell_ParameterIDs.h"
 #include "core/Vantorell_Parameters.h"
+#include "core/WellFormedXml.h"
 
 using namespace vantorell;
 
@@ -21,6 +22,18 @@ constexpr int kMaximumVelocity = 127;
 void copyFiniteSamples (float* destination, const float* source, int numSamples) noexcept
 {
     std::transform (source, source + numSamples, destination, [] (float x) { return std::abs (x) < 1e30f ? x : 0.0f; });
+}
+
+/** Opens JUCE's binary XML container as getXmlFromBinary() does, but with a parser that damaged text can't mislead. */
+std::unique_ptr<juce::XmlElement> unpackState (const char* data, int sizeInBytes)
+{
+    constexpr auto headerSize = 8;
+
+    if (sizeInBytes <= headerSize || std::memcmp (data, "VC2!", 4) != 0)
+        return nullptr;
+
+    const auto textLength = (int) juce::ByteOrder::littleEndianInt (data + 4);
+    return parseWellFormedXml (data + headerSize, (size_t) juce::jlimit (0, sizeInBytes - headerSize, textLength));
 }
 
 } // namespace
@@ -76,9 +89,15 @@ bool VantorellTemplateAudioProcessor::isBusesLayoutSupported (const BusesLayout&
     return (input == mono && (output == mono || output == stereo)) || (input == stereo && output == stereo);
 }
 
-void VantorellTemplateAudioProcessor::getStateInformation (juce::MemoryBlock&) {}
+void VantorellTemplateAudioProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    copyXmlToBinary (presetManager.createStateXml(), destination);
+}
 
-void VantorellTemplateAudioProcessor::setStateInformation (const void*, int) {}
+void VantorellTemplateAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    presetManager.restoreStateXml (unpackState (static_cast<const char*> (data), sizeInBytes).get());
+}
 
 //==============================================================================
 void VantorellTemplateAudioProcessor::prepareToPlay (double sampleRate, int maximumExpectedSamplesPerBlock)

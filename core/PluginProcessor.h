@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/AudioBuffers.h"
+#include "core/PreferenceManager.h"
+#include "core/PresetManager.h"
 #include "core/Smoothers.h"
 #include "core/Zones.h"
 #include "core/engines/ZoneEngines.h"
@@ -34,7 +36,10 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
 
+    /** Saves the parameters and the current preset's path. */
     void getStateInformation (juce::MemoryBlock&) override;
+
+    /** Restores them. Data that is damaged or another product's changes nothing. */
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     /** Accepts mono to mono, mono to stereo and stereo to stereo. */
@@ -69,6 +74,8 @@ public:
     vantorell::PerZone<std::atomic<int>> zoneKeyRequest {};
 
     juce::AudioProcessorValueTreeState parameters { *this, nullptr };
+    vantorell::PresetManager presetManager { parameters };
+    vantorell::PreferenceManager preferenceManager;
 
 private:
     template <typename Type>

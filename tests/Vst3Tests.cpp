@@ -90,6 +90,22 @@ TEST (Vst3, ShowsItsIdentityParametersAndLayouts)
     EXPECT_EQ (layouts.joinIntoString (" "), "1>1 1>2 2>2");
 }
 
+TEST (Vst3, CarriesItsStateIntoANewInstance)
+{
+    Vst3Host host;
+    const auto first = host.createInstance(), second = host.createInstance();
+    ASSERT_TRUE (first != nullptr && second != nullptr);
+
+    first->prepareToPlay (48000.0, 512);
+    first->getParameters()[4]->setValueNotifyingHost (1.0f);
+    play (*first, 0.0f, 1);
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+    second->setStateInformation (state.getData(), (int) state.getSize());
+    EXPECT_EQ (second->getParameters()[4]->getCurrentValueAsText(), "Roll Down");
+}
+
 TEST (Vst3, IsLoadedPlayedShownAndUnloadedTwiceInOneProcess)
 {
     for (int round = 0; round < 2; ++round)

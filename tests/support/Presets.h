@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tests/support/Basics.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace support
+{
+
+inline const juce::String kPresetRoot = ".local/share/Vantorell/Zelvy/Presets";
+inline const juce::String kSettingsPath = ".config/Vantorell/Zelvy/Zelvy.settings";
+
+/** A hand-written preset that sets the mix alone. */
+inline std::string presetWithMix (int mix)
+{
+    return R"(<Vantorell product="Zelvy"><Parameters><PARAM id="Dry/Wet Mix" value=")" + std::to_string (mix)
+           + R"("/></Parameters></Vantorell>)";
+}
+
+inline std::string settingsWith (const std::string& name, const std::string& value)
+{
+    return R"(<PROPERTIES><VALUE name=")" + name + R"(" val=")" + value + R"("/></PROPERTIES>)";
+}
+
+/** Closes the open warning boxes, and returns their titles and messages. */
+inline juce::String dismissWarnings()
+{
+    juce::String text;
+
+    while (auto* box = dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent()))
+    {
+        text << box->getDescription();
+        box->exitModalState (0);
+        runMessageLoop();
+    }
+
+    return text;
+}
+
+struct ProgramResult
+{
+    juce::uint32 exitCode;
+    juce::String output; ///< Both streams.
+};
+
+inline ProgramResult runProgram (const juce::StringArray& command)
+{
+    juce::ChildProcess process;
+    EXPECT_TRUE (process.start (command));
+    const auto output = process.readAllProcessOutput();
+    EXPECT_TRUE (process.waitForProcessToFinish (-1));
+    return { process.getExitCode(), output };
+}
+
+/** Installs into the test's own home folder, as run.sh does. */
+inline void installPresets()
+{
+    EXPECT_EQ (runProgram ({ ZELVY_CMAKE, "--install", ZELVY_BUILD_DIR, "--component", "presets" }).exitCode, 0u);
+}
+
+} // namespace support
