@@ -1,5 +1,6 @@
 #include "core/PluginProcessor.h"
 #include "core/Vantorell_ParameterIDs.h"
+#include "editor/Vantorell_Editor.h"
 #include "host/PluginInstance.h"
 
 #include <benchmark/benchmark.h>
@@ -33,14 +34,6 @@ struct NoiseTrack
     }
 
     void pressAllKeys() { std::fill (plugin.zoneKeyRequest.begin(), plugin.zoneKeyRequest.end(), keyPressRequest); }
-
-    void holdOneZoneOfEachType()
-    {
-        for (size_t zone = 0; zone < kNumZones; ++zone)
-            set (kZoneParameterIDs[zone].type, (float) zone);
-
-        pressAllKeys();
-    }
 
     void play (int numSamples)
     {
@@ -87,7 +80,10 @@ void twelveZonesHeld (benchmark::State& state)
 {
     // Pressed again after two seconds, so that Stop and Rewind don't spend the run at rest.
     NoiseTrack track;
-    track.holdOneZoneOfEachType();
+
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+        track.set (kZoneParameterIDs[zone].type, (float) zone);
+
     measureLoad (state, track, 375 * kBlockSize, [&] { track.pressAllKeys(); });
 }
 
@@ -107,6 +103,36 @@ void twelveLongReversedCopies (benchmark::State& state)
                  [&] { track.pressAllKeys(); });
 }
 
+void oneEditorRefresh (benchmark::State& state)
+{
+    NoiseTrack track;
+    track.pressAllKeys();
+    track.play (2 * (int) kSampleRate); // Twelve loops, for long enough to fill their displays.
+
+    // The panel without the outer editor, which would read the user's zoom.
+    Vantorell_EditorInfo info { nullptr };
+    Vantorell_Editor panel (track.plugin, info);
+    panel.setSize (info.width, info.height);
+
+    juce::RectangleList<int> repainted;
+
+    for (auto* child : panel.getChildren())
+        if (dynamic_cast<Vantorell_Canvas*> (child) != nullptr || dynamic_cast<Vantorell_Button*> (child) != nullptr)
+            repainted.add (child->getBounds());
+
+    juce::Image image (juce::Image::RGB, info.width, info.height, true, juce::SoftwareImageType());
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        panel.timerCallback();
+
+        juce::Graphics g (image);
+        g.reduceClipRegion (repainted);
+        g.fillAll (Colours::background);
+        panel.paintEntireComponent (g, false);
+    }
+}
+
 void reportBestRun (benchmark::internal::Benchmark* run)
 {
     run->Unit (benchmark::kMillisecond)
@@ -119,5 +145,6 @@ void reportBestRun (benchmark::internal::Benchmark* run)
 BENCHMARK (noZoneEverTriggered)->Apply (reportBestRun);
 BENCHMARK (twelveZonesHeld)->Apply (reportBestRun);
 BENCHMARK (twelveLongReversedCopies)->Apply (reportBestRun);
+BENCHMARK (oneEditorRefresh)->Apply (reportBestRun);
 
 BENCHMARK_MAIN();

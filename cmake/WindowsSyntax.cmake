@@ -8,6 +8,7 @@ foreach(source IN LISTS zelvy_sources)
     add_custom_command(OUTPUT "${check}"
         COMMAND x86_64-w64-mingw32-g++-posix -std=c++17 -fsyntax-only -Wall -Wextra -Werror
             "-D$<JOIN:${definitions},;-D>" -I "${PROJECT_SOURCE_DIR}" -isystem "${JUCE_MODULES_DIR}"
+            "-I$<JOIN:$<TARGET_PROPERTY:zelvy_fonts,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
             "${PROJECT_SOURCE_DIR}/${source}"
         COMMENT "Checking ${source} for Windows"
         COMMAND_EXPAND_LISTS VERBATIM)
@@ -16,3 +17,4 @@ foreach(source IN LISTS zelvy_sources)
 endforeach()
 
 add_custom_target(windows-syntax DEPENDS ${checks})
+add_dependencies(windows-syntax zelvy_fonts)

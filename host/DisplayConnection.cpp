@@ -15,6 +15,7 @@ DisplayConnection::DisplayConnection()
         return;
 
     display = std::shared_ptr<Display> (connection, XCloseDisplay);
+    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
 
     for (const auto* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
                               "_NET_WM_PING", "_NET_WM_WINDOW_TYPE", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN" })

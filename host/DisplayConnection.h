@@ -7,8 +7,9 @@ namespace standin
 
 /** Readies the X display, if there is one, for JUCE's windows. Make it before JUCE first looks at the desktop.
 
-    JUCE relies on a window manager to have named a few atoms. On a bare server such as Xvfb nobody has, and the
-    first window would end the process with an X error.
+    JUCE's plug-in code leaves two things to its host. X errors must not end the process: JUCE causes one whenever it
+    asks about another program's window that has just closed. And somebody must have named a few atoms, which on a
+    bare server such as Xvfb no window manager has.
 */
 class DisplayConnection
 {

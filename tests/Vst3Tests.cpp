@@ -128,6 +128,7 @@ TEST (Vst3, IsLoadedPlayedShownAndUnloadedTwiceInOneProcess)
             editor->addToDesktop (0);
             editor->setVisible (true);
             runMessageLoop (300);
+            EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 976 486");
         }
 
         EXPECT_FALSE (isModuleLoaded());

@@ -49,6 +49,11 @@ inline ProgramResult runProgram (const juce::StringArray& command)
     EXPECT_TRUE (process.start (command));
     const auto output = process.readAllProcessOutput();
     EXPECT_TRUE (process.waitForProcessToFinish (-1));
+
+    // The run of this test must fail on the child's assertions as on its own.
+    if (output.contains ("JUCE Assertion") || output.contains ("Leaked objects"))
+        ADD_FAILURE() << output;
+
     return { process.getExitCode(), output };
 }
 
