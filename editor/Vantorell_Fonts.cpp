@@ -71,4 +71,16 @@ const juce::Font& amount()
     return FontSet::getInstance()->amount;
 }
 
+juce::Font titleFor (const juce::String& text)
+{
+    // JUCE draws a box for a letter that the embedded face lacks, and has no way to ask which those are.
+    constexpr juce::juce_wchar lastLatinLetter = 0x17e;
+
+    for (auto character = text.getCharPointer(); ! character.isEmpty(); ++character)
+        if (*character > lastLatinLetter)
+            return juce::Font().withPointHeight (title().getHeightInPoints());
+
+    return title();
+}
+
 } // namespace vantorell::Fonts

@@ -20,4 +20,7 @@ const juce::Font& selector(); ///< Zone types.
 const juce::Font& time();     ///< Sizes and key numbers.
 const juce::Font& amount();   ///< Amounts.
 
+/** The title font for a text of the user's: the system's face instead, if the text goes beyond Latin letters. */
+juce::Font titleFor (const juce::String& text);
+
 } // namespace vantorell::Fonts

@@ -25,7 +25,7 @@ void Vantorell_TextButton::paint (juce::Graphics& g)
     g.fillRoundedRectangle (bounds, bounds.getHeight() * 0.5f);
 
     g.setColour (findPressedOrNormalColour());
-    g.setFont (Fonts::title());
+    g.setFont (Fonts::titleFor (displayText));
     g.drawText (displayText, bounds.reduced (8.0f, 0.0f).withY (-2.0f), juce::Justification::centred);
 }
 

@@ -98,6 +98,23 @@ TEST_F (PresetBar, SavesAmongTheUsersPresetsWithTheExtensionAndLoadsThemAgain)
     EXPECT_EQ (track.plugin.presetManager.getPresetList().size(), 2);
 }
 
+TEST_F (PresetBar, DrawsNamesInOtherScriptsAsLettersAndNotAsBoxes)
+{
+    const auto paintedName = [this] (const char* utf8)
+    {
+        const auto name = juce::String::fromUTF8 (utf8);
+        track.plugin.presetManager.setCurrentPresetPath ("/" + name + ".tlp");
+        EXPECT_TRUE (shows (name));
+
+        juce::MemoryOutputStream png;
+        juce::PNGImageFormat().writeImageToStream (ui->getPanel().createComponentSnapshot ({ 378, 17, 220, 28 }), png);
+        return png.getMemoryBlock();
+    };
+
+    // Two Cyrillic letters, whose boxes would be alike.
+    EXPECT_NE (paintedName ("\xd0\x96"), paintedName ("\xd0\xae"));
+}
+
 TEST_F (PresetBar, ACancelledOrAbandonedDialogChangesNothing)
 {
     track.plugin.presetManager.setCurrentPresetPath (R"(C:\Presets\Far.tlp)");
