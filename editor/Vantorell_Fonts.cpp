@@ -75,9 +75,10 @@ juce::Font titleFor (const juce::String& text)
 {
     // JUCE draws a box for a letter that the embedded face lacks, and has no way to ask which those are.
     constexpr juce::juce_wchar lastLatinLetter = 0x17e;
+    const juce::String punctuation (L"\u2013\u2014\u2018\u2019\u201c\u201d\u2026\u20ac");
 
     for (auto character = text.getCharPointer(); ! character.isEmpty(); ++character)
-        if (*character > lastLatinLetter)
+        if (*character > lastLatinLetter && ! punctuation.containsChar (*character))
             return juce::Font().withPointHeight (title().getHeightInPoints());
 
     return title();

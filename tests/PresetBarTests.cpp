@@ -125,11 +125,14 @@ TEST_F (PresetBar, ACancelledOrAbandonedDialogChangesNothing)
     ui->click (kSave);
     EXPECT_EQ (answerDialog ({}), "Save Preset: User/Far.tlp");
 
+    // Neither a dialog nor a warning box may outlive the editor.
     ui->click (kSave);
+    PresetManager::showAlertForPreset ("Other");
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 2);
     ui.reset();
-    runMessageLoop();
+    EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
 
-    EXPECT_EQ (juce::Component::getCurrentlyModalComponent(), nullptr);
+    runMessageLoop();
     EXPECT_EQ (track.host.getState(), before);
 }
 
