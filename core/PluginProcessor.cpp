@@ -5,6 +5,8 @@
 #include "core/Vantorell_Parameters.h"
 #include "core/WellFormedXml.h"
 
+#include <optional>
+
 using namespace vantorell;
 
 namespace
@@ -22,6 +24,24 @@ constexpr int kMaximumVelocity = 127;
 void copyFiniteSamples (float* destination, const float* source, int numSamples) noexcept
 {
     std::transform (source, source + numSamples, destination, [] (float x) { return std::abs (x) < 1e30f ? x : 0.0f; });
+}
+
+struct ZoneNote
+{
+    size_t zone;
+    int velocity; ///< 0 for a note-off.
+};
+
+/** Reads the bytes themselves, because a juce::MidiMessage allocates for system exclusive. */
+std::optional<ZoneNote> readNote (const juce::MidiMessageMetadata& event) noexcept
+{
+    constexpr auto noteOff = 0x80, noteOn = 0x90;
+    const auto kind = event.numBytes >= 3 ? event.data[0] & 0xf0 : 0;
+
+    if (kind != noteOn && kind != noteOff)
+        return {};
+
+    return ZoneNote { event.data[1] % kNumZones, kind == noteOn ? event.data[2] : 0 };
 }
 
 /** Opens JUCE's binary XML container as getXmlFromBinary() does, but with a parser that damaged text can't mislead. */
@@ -62,6 +82,9 @@ VantorellTemplateAudioProcessor::VantorellTemplateAudioProcessor()
 void VantorellTemplateAudioProcessor::findRawValues()
 {
     const auto find = [this] (const juce::String& id) { return parameters.getRawParameterValue (id); };
+    const auto findContinuous = [&] (const juce::String& id) {
+        return RawValues::Continuous { find (id), *find (id) };
+    };
 
     for (size_t zone = 0; zone < kNumZones; ++zone)
     {
@@ -69,9 +92,9 @@ void VantorellTemplateAudioProcessor::findRawValues()
         rawValues.zones[zone] = { find (ids.type), find (ids.sizeN), find (ids.sizeD), find (ids.amount) };
     }
 
-    rawValues.gateTime = find (kParameter_GateTime);
-    rawValues.velocitySensitivity = find (kParameter_VelocitySensitivity);
-    rawValues.dryWetMix = find (kParameter_DryWetMix);
+    rawValues.gateTime = findContinuous (kParameter_GateTime);
+    rawValues.velocitySensitivity = findContinuous (kParameter_VelocitySensitivity);
+    rawValues.dryWetMix = findContinuous (kParameter_DryWetMix);
 }
 
 const juce::String VantorellTemplateAudioProcessor::getName() const
@@ -166,7 +189,7 @@ void VantorellTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
     if (buffers.isAllocated())
     {
         const auto block = readBlockValues();
-        scheduleNotes (midi, block.velocitySensitivity);
+        scheduleNotes (midi, numSamples, block.velocitySensitivity);
 
         // Not every format's client prepares again before a block that is longer than it announced.
         for (int start = 0; start < numSamples; start += buffers.blockSize)
@@ -174,6 +197,15 @@ void VantorellTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
     }
 
     midi.clear();
+}
+
+void VantorellTemplateAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    for (const auto event : midi)
+        if (const auto note = readNote (event); note.has_value() && note->velocity == 0)
+            noteOffPosition[note->zone] = 0;
+
+    AudioProcessor::processBlockBypassed (buffer, midi);
 }
 
 float VantorellTemplateAudioProcessor::readTempo() const
@@ -192,9 +224,9 @@ VantorellTemplateAudioProcessor::BlockValues VantorellTemplateAudioProcessor::re
     currentBpm = bpm;
 
     BlockValues block;
-    block.velocitySensitivity = *rawValues.velocitySensitivity * 0.01f;
-    block.gateSeconds = *rawValues.gateTime * 0.001f;
-    block.wetTarget = *rawValues.dryWetMix * 0.01f;
+    block.velocitySensitivity = rawValues.velocitySensitivity.read() * 0.01f;
+    block.gateSeconds = rawValues.gateTime.read() * 0.001f;
+    block.wetTarget = rawValues.dryWetMix.read() * 0.01f;
 
     for (size_t zone = 0; zone < kNumZones; ++zone)
     {
@@ -208,33 +240,24 @@ VantorellTemplateAudioProcessor::BlockValues VantorellTemplateAudioProcessor::re
 }
 
 //==============================================================================
-void VantorellTemplateAudioProcessor::scheduleNotes (const juce::MidiBuffer& midi, float velocitySensitivity) noexcept
-{
-    // The on-screen keys count as events at sample 0, after the host's. Adding them to its buffer could allocate.
-    auto event = midi.begin();
-
-    for (; event != midi.end() && (*event).samplePosition <= 0; ++event)
-        scheduleEvent (*event, velocitySensitivity);
-
-    takeKeyRequests (velocitySensitivity);
-
-    for (; event != midi.end(); ++event)
-        scheduleEvent (*event, velocitySensitivity);
-}
-
-void VantorellTemplateAudioProcessor::scheduleEvent (const juce::MidiMessageMetadata& event,
+void VantorellTemplateAudioProcessor::scheduleNotes (const juce::MidiBuffer& midi,
+                                                     int numSamples,
                                                      float velocitySensitivity) noexcept
 {
-    // Read as bytes, because a juce::MidiMessage allocates for system exclusive.
-    if (event.numBytes < 3)
-        return;
+    const auto schedule = [&] (const juce::MidiMessageMetadata& event)
+    {
+        // Not every format's client keeps events within the block, and a note-off that is never reached would stick.
+        const auto position = std::max (0, std::min (event.samplePosition, numSamples - 1));
 
-    const auto isNoteOn = (event.data[0] & 0xf0) == 0x90;
-    const auto isNoteOff = (event.data[0] & 0xf0) == 0x80;
+        if (const auto note = readNote (event))
+            scheduleNote (note->zone, position, note->velocity, velocitySensitivity);
+    };
 
-    if (isNoteOn || isNoteOff)
-        scheduleNote (event.data[1] % kNumZones, event.samplePosition, isNoteOn ? event.data[2] : 0,
-                      velocitySensitivity);
+    // The on-screen keys count as events at sample 0, after the host's. Adding them to its buffer could allocate.
+    const auto later = midi.findNextSamplePosition (1);
+    std::for_each (midi.begin(), later, schedule);
+    takeKeyRequests (velocitySensitivity);
+    std::for_each (later, midi.end(), schedule);
 }
 
 void VantorellTemplateAudioProcessor::takeKeyRequests (float velocitySensitivity) noexcept

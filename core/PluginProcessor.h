@@ -32,6 +32,10 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
 
+    /** Passes the input through and drops the MIDI, but keeps note-offs for the next block, so that no zone sticks. */
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlockBypassed;
+
     /** Defined beside the editor, so that the core need not know it. */
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override { return true; }
@@ -100,8 +104,21 @@ private:
             Value type, sizeN, sizeD, amount;
         };
 
+        /** A host can set these to NaN, from which the smoothers would never recover. That reads as the default. */
+        struct Continuous
+        {
+            float read() const noexcept
+            {
+                const auto current = value->load();
+                return std::isnan (current) ? defaultValue : current;
+            }
+
+            Value value;
+            float defaultValue;
+        };
+
         PerZone<Zone> zones;
-        Value gateTime, velocitySensitivity, dryWetMix;
+        Continuous gateTime, velocitySensitivity, dryWetMix;
     };
 
     void findRawValues();
@@ -109,8 +126,7 @@ private:
 
     float readTempo() const;
     BlockValues readBlockValues();
-    void scheduleNotes (const juce::MidiBuffer&, float velocitySensitivity) noexcept;
-    void scheduleEvent (const juce::MidiMessageMetadata&, float velocitySensitivity) noexcept;
+    void scheduleNotes (const juce::MidiBuffer&, int numSamples, float velocitySensitivity) noexcept;
     void scheduleNote (size_t zone, int position, int velocity, float velocitySensitivity) noexcept;
     void takeKeyRequests (float velocitySensitivity) noexcept;
 

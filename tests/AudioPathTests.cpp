@@ -199,6 +199,8 @@ TEST (AudioPath, NotesAndKeysDecideWhichZoneIsHeld)
         { "a key release follows the host's first sample", { { 0, on } }, 2, 0 },
         { "a key release does not replace a later note-off", { { 1, on }, { 9, off } }, 2, 0 },
         { "a key press precedes later samples", { { 1, off } }, 1, 0 },
+        { "a note-on before the block", { { -1, on } }, 0, 1 },
+        { "a note-off beyond the block", { { 5, on }, { 16, off } }, 0, 0 },
         { "an unknown request", {}, 3, 0 },
     };
 
@@ -239,18 +241,21 @@ TEST (AudioPath, ANoteInAnEmptyBlockOrOutsideItsBlockIsNotLost)
     EXPECT_EQ (std::count (track.plugin.zoneActive.begin(), track.plugin.zoneActive.end(), 1), 3);
 }
 
-TEST (AudioPath, BypassPassesTheInputDropsNotesAndLetsKeysWait)
+TEST (AudioPath, BypassPassesTheInputDropsNoteOnsAndLetsNoteOffsAndKeysWait)
 {
     Track track;
     track.start();
+    track.play (noise (16), { { 0, 2, 127 }, { 0, 3, 127 } });
     track.host.setBypassed (true);
     track.plugin.zoneKeyRequest[1] = keyPressRequest;
-    EXPECT_TRUE (same (track.play (noise (2000), { { 0, 0, 127 } }), noise (2000)));
+    EXPECT_TRUE (same (track.play (noise (2000), { { 0, 0, 127 }, { 900, 2, 0 } }), noise (2000)));
 
     track.host.setBypassed (false);
     track.play (noise (16));
     EXPECT_EQ (track.plugin.zoneActive[0], 0);
     EXPECT_EQ (track.plugin.zoneActive[1], 1);
+    EXPECT_EQ (track.plugin.zoneActive[2], 0);
+    EXPECT_EQ (track.plugin.zoneActive[3], 1);
 }
 
 TEST (AudioPath, AnEngineResumesWhenItsTypeComesBack)
@@ -339,6 +344,20 @@ TEST (AudioPath, InputThatIsNotFiniteCountsAsSilence)
     };
 
     EXPECT_TRUE (same (render ({ std::nanf (""), kInfinity, -kInfinity, 3e38f }), render ({})));
+}
+
+TEST (AudioPath, AParameterThatIsNotANumberCountsAsItsDefault)
+{
+    Track track, untouched;
+    track.start();
+    untouched.start();
+
+    // Stored directly, because on the host's road JUCE asserts against it before it passes it on.
+    for (const auto& id : { kParameter_GateTime, kParameter_VelocitySensitivity, kParameter_DryWetMix })
+        *track.plugin.parameters.getRawParameterValue (id) = std::nanf ("");
+
+    EXPECT_TRUE (
+        same (track.play (noise (3000), { { 100, 0, 64 } }), untouched.play (noise (3000), { { 100, 0, 64 } })));
 }
 
 TEST (Display, FollowsEachZoneEvery359SamplesAt48Kilohertz)

@@ -30,6 +30,10 @@ struct PingPongEngine : CapturingEngine
         if (capturing)
             captureMirrored ({ inputLeft, inputRight });
 
+        // The middle of an odd cycle belongs to neither half, and whatever it held before would click.
+        if (cycleLength % 2 != 0 && (int) readPosition == halfLength)
+            store (halfLength, {});
+
         const auto output = hermiteRead (cycleLength, readPosition);
 
         if (advance (readPosition, 1.0f, cycleLength))
@@ -54,10 +58,6 @@ private:
         const auto faded = kFades.captureGain (writePosition, halfLength) * input;
         store (cycleLength - 1 - writePosition, faded);
         capture (faded, halfLength);
-
-        // The middle of an odd cycle belongs to neither half, and whatever it held before would click.
-        if (! capturing && cycleLength % 2 != 0)
-            store (halfLength, {});
     }
 };
 
