@@ -279,6 +279,13 @@ TEST (RewindEngine, KeepsItsFullSpeedAtATempoOfZero)
     expectHeard (output, { { 1000, -7999 }, { 3 * 48000 + 1000, -7999 } });
 }
 
+TEST (RewindEngine, StaysWithinASliceThatIsShorterThanItsStep)
+{
+    // The slice's three samples are faded to 417 at most, and beyond them lies old content.
+    const auto output = Zone (ZoneType::rewind, 48000.0, 77777.0f).play (1000, 3.5f / 48000.0f);
+    EXPECT_NEAR (*std::max_element (output.begin(), output.end()), 417, 50);
+}
+
 TEST (BendEngine, ReadsTheReversedSliceAtTheSquareOfTheTime)
 {
     expectHeard (Zone (ZoneType::bend).play (48000), { { 0, 0, 0 },
