@@ -1,9 +1,9 @@
 #include "core/PluginProcessor.h"
 
+#include "core/SafeXml.h"
 #include "core/Vantorell_Constants.h"
 #include "core/Vantorell_ParameterIDs.h"
 #include "core/Vantorell_Parameters.h"
-#include "core/WellFormedXml.h"
 
 #include <optional>
 

@@ -1,6 +1,7 @@
 #include "core/PreferenceManager.h"
 
 #include "core/Platform.h"
+#include "core/SafeXml.h"
 
 namespace vantorell
 {
@@ -15,14 +16,14 @@ PreferenceManager::PreferenceManager()
     options.commonToAllUsers = false;
     options.ignoreCaseOfKeyNames = false;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.doNotSave = true; // See saveIfNeeded().
 
     applicationProperties.setStorageParameters (options);
 }
 
 PreferenceManager::~PreferenceManager()
 {
-    applicationProperties.saveIfNeeded();
-    applicationProperties.closeFiles();
+    saveIfNeeded();
 }
 
 double PreferenceManager::getPreference (const juce::String& key, double defaultValue)
@@ -36,8 +37,22 @@ void PreferenceManager::setPreference (const juce::String& key, double value)
     if (auto* settings = applicationProperties.getUserSettings(); settings->isValidFile())
     {
         settings->setValue (key, value);
-        settings->saveIfNeeded();
+        changedSettings = settings;
+        saveIfNeeded();
     }
+}
+
+void PreferenceManager::saveIfNeeded()
+{
+    if (changedSettings == nullptr || ! changedSettings->needsToBeSaved())
+        return;
+
+    // JUCE's own save can leave a stump on a full disk, and an unreadable file would never be written again.
+    const auto& file = changedSettings->getFile();
+
+    if (file.getParentDirectory().createDirectory()
+        && writeWholeOrNotAtAll (*changedSettings->createXml ("PROPERTIES"), file))
+        changedSettings->setNeedsToBeSaved (false);
 }
 
 } // namespace vantorell

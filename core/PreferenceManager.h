@@ -24,9 +24,12 @@ public:
     void setPreference (const juce::String& key, double value);
 
 private:
+    void saveIfNeeded();
+
     const juce::String makerName = "Vantorell";
     const juce::String productName = "Zelvy";
     juce::ApplicationProperties applicationProperties;
+    juce::PropertiesFile* changedSettings = nullptr; ///< The user's, once a preference has been set.
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PreferenceManager)
 };

@@ -1,9 +1,9 @@
 #include "core/PresetManager.h"
 
 #include "core/Platform.h"
+#include "core/SafeXml.h"
 #include "core/Vantorell_Constants.h"
 #include "core/Vantorell_Parameters.h"
-#include "core/WellFormedXml.h"
 
 namespace vantorell
 {
@@ -16,16 +16,6 @@ std::unique_ptr<juce::XmlElement> readXml (const juce::File& file)
 {
     juce::MemoryBlock content;
     return file.loadFileAsData (content) ? parseWellFormedXml (content.getData(), content.getSize()) : nullptr;
-}
-
-/** XmlElement::writeTo() misses a write that a full disk cuts short, and puts the stump in place of the old file. */
-bool writeWholeOrNotAtAll (const juce::XmlElement& xml, const juce::File& file)
-{
-    const auto text = xml.toString();
-    const juce::TemporaryFile temporary (file);
-
-    return ! file.isDirectory() && temporary.getFile().appendData (text.toRawUTF8(), text.getNumBytesAsUTF8())
-           && temporary.getFile().loadFileAsString() == text && temporary.overwriteTargetFileWithTemporary();
 }
 
 bool isOfThisProduct (const juce::XmlElement& preset)
@@ -43,15 +33,22 @@ const juce::XmlElement* findStateXml (const juce::XmlElement& root)
     return nullptr;
 }
 
+/** Reads a value as JUCE does, or as NaN if it is missing or has an exponent that would overflow JUCE's reader. */
+double readValue (const juce::XmlElement& parameterXml)
+{
+    const auto text = parameterXml.getStringAttribute ("value", "nan");
+    const auto exponent = text.fromFirstOccurrenceOf ("e", false, true).retainCharacters ("0123456789");
+    return exponent.length() > 8 ? std::nan ("") : text.getDoubleValue();
+}
+
 /** The value that a state gives a parameter, within its range: the default if it gives none, or NaN. */
 float findValue (const juce::XmlElement& stateXml, const juce::RangedAudioParameter& parameter)
 {
-    const auto none = std::numeric_limits<double>::quiet_NaN();
-    auto value = none;
+    auto value = std::nan ("");
 
     for (const auto* child : stateXml.getChildIterator())
         if (child->compareAttribute ("id", parameter.paramID))
-            value = child->getDoubleAttribute ("value", none);
+            value = readValue (*child);
 
     return std::isnan (value) ? parameter.convertFrom0to1 (parameter.getDefaultValue())
                               : parameter.getNormalisableRange().snapToLegalValue ((float) value);

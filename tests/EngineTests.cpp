@@ -214,6 +214,12 @@ TEST (RobotizeEngine, FillsEachZoneLengthWithOneToAmountCopiesOfAFreshSlice)
         EXPECT_NEAR (timesDrawn[count], 50, 20);
 }
 
+TEST (RobotizeEngine, IsSilentWhenThereAreMoreSlicesThanSamples)
+{
+    const auto output = Zone (ZoneType::robotize, 48000.0, 77777.0f).play (1000, 1.5f / 48000.0f, 32);
+    EXPECT_EQ (std::count (output.begin(), output.end(), 0.0f), 1000);
+}
+
 TEST (StretchEngine, CrossfadesGrainsThatCreepThroughTheSliceAndWrap)
 {
     const auto output = Zone (ZoneType::stretch, 48000.0, 77777.0f).play (110000);

@@ -33,14 +33,14 @@ TEST (Preferences, AnUnreadableFileGivesTheDefaultAndIsLeftUntouched)
     EXPECT_EQ (file.loadFileAsString(), "not a properties file");
 }
 
-TEST (Preferences, AFailedWriteIsTriedAgainWhenTheInstanceGoes)
+TEST (Preferences, AFailedWriteKeepsTheOldFileAndIsTriedAgainWhenTheInstanceGoes)
 {
-    const auto obstacle = writeFile (".config", "a file where the folder should be");
+    writeFile (kSettingsPath, settingsWith ("EditorScale", "1.6"));
 
     {
         Track track;
-        track.plugin.preferenceManager.setPreference ("EditorScale", 1.4);
-        obstacle.deleteFile();
+        withFullDisk ([&] { track.plugin.preferenceManager.setPreference ("EditorScale", 1.4); });
+        EXPECT_EQ (Track().plugin.preferenceManager.getPreference ("EditorScale", 1.0), 1.6);
     }
 
     EXPECT_EQ (Track().plugin.preferenceManager.getPreference ("EditorScale", 1.0), 1.4);

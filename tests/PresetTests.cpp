@@ -1,9 +1,6 @@
 #include "tests/support/Presets.h"
 #include "tests/support/Track.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <thread>
 
 using namespace vantorell;
@@ -140,12 +137,14 @@ TEST (Presets, HandWrittenOnesLoadWithDefaultsForWhatIsMissingOrNaN)
 {
     const std::string xml = R"(<?xml version="1.0" encoding="ISO-8859-1"?> <!-- by hand -->
         <Vantorell version="9.9" product='Zelvy'> <Notes by="me &amp; &#x41;">text<![CDATA[<]]></Notes>
-          <PARAMETERS> stray text
+          <PARAMETERS> <?note?> stray text
             <PARAM id = "Zone 03 Type" value="7" />
             <PARAM id="Zone 03 Size D" value="999"/>
             <PARAM id="Zone 03 Amount" value="-inf"/>
             <PARAM id="Zone 04 Amount" value="nan"/>
             <PARAM id="Dry/Wet Mix" value="NaN"/>
+            <PARAM id="Zone 05 Amount" value="1e99999999999"/>
+            <PARAM id="Zone 06 Amount"/>
             <PARAM id="Gate Time" value="12.5"></PARAM>
             <PARAM id="No such thing" value="1"/>
           </PARAMETERS>
@@ -157,10 +156,12 @@ TEST (Presets, HandWrittenOnesLoadWithDefaultsForWhatIsMissingOrNaN)
     expected.set (kParameter_Zone3Amount, 2);
     expected.set (kParameter_GateTime, 12.5f);
 
+    const auto latinFile =
+        writeFile ("Latin.tlp", std::string (xml).replace (xml.find ("by="), 3, "\xe9=\"\xe9<a>\" by="));
     const auto utf16File = home().getChildFile ("Wide.tlp");
     utf16File.replaceWithText (xml, true, true);
 
-    for (const auto& file : { writeFile ("Hand.tlp", xml), utf16File, juce::File() })
+    for (const auto& file : { writeFile ("Hand.tlp", xml), latinFile, utf16File, juce::File() })
     {
         Track track;
         scramble (track);
@@ -280,16 +281,8 @@ TEST (Presets, AFailedSaveWarnsAndLeavesThePathAndTheOldFile)
     track.plugin.presetManager.savePreset (home().getChildFile ("Missing/Mine.tlp"));
     EXPECT_EQ (dismissWarnings(), warning);
 
-    // A limit on file sizes cuts the write short, as a full disk would.
     const auto file = writeFile ("Mine.tlp", "the old content");
-    rlimit original {};
-    getrlimit (RLIMIT_FSIZE, &original);
-    const rlimit small { 1000, original.rlim_max };
-
-    std::signal (SIGXFSZ, SIG_IGN);
-    setrlimit (RLIMIT_FSIZE, &small);
-    track.plugin.presetManager.savePreset (file);
-    setrlimit (RLIMIT_FSIZE, &original);
+    withFullDisk ([&] { track.plugin.presetManager.savePreset (file); });
 
     EXPECT_EQ (dismissWarnings(), warning);
     EXPECT_EQ (file.loadFileAsString(), "the old content");

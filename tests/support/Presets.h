@@ -4,6 +4,10 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace support
 {
 
@@ -35,6 +39,20 @@ inline juce::String dismissWarnings()
     }
 
     return text;
+}
+
+/** Cuts every write short meanwhile, as a full disk would. */
+template <typename Action>
+void withFullDisk (Action action)
+{
+    rlimit original {};
+    getrlimit (RLIMIT_FSIZE, &original);
+    const rlimit small { 40, original.rlim_max };
+
+    std::signal (SIGXFSZ, SIG_IGN);
+    setrlimit (RLIMIT_FSIZE, &small);
+    action();
+    setrlimit (RLIMIT_FSIZE, &original);
 }
 
 struct ProgramResult
