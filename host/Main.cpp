@@ -10,6 +10,7 @@
 #include "host/Options.h"
 #include "host/SongPlayer.h"
 
+#include <filesystem>
 #include <iostream>
 
 using namespace standin;
@@ -137,7 +138,12 @@ int main (int argc, char** argv)
         juce::StringArray arguments;
 
         for (int i = 1; i < argc; ++i)
-            arguments.add (juce::String::createStringFromData (argv[i], (int) std::strlen (argv[i])));
+        {
+            if (! juce::CharPointer_UTF8::isValidString (argv[i], (int) std::strlen (argv[i])))
+                throw Failure { "argument " + juce::String (i) + " is not valid UTF-8" };
+
+            arguments.add (juce::String::fromUTF8 (argv[i]));
+        }
 
         if (const auto options = Options::parse (arguments); options.help)
             std::cout << Options::kHelpText;
@@ -149,6 +155,15 @@ int main (int argc, char** argv)
     catch (const Failure& failure)
     {
         std::cerr << "zelvy: " << failure.message << "\n";
-        return 1;
     }
+    catch (const std::bad_alloc&)
+    {
+        std::cerr << "zelvy: there is not enough memory\n";
+    }
+    catch (const std::filesystem::filesystem_error& error)
+    {
+        std::cerr << "zelvy: " << error.path1().string() << ": " << error.code().message() << "\n";
+    }
+
+    return 1;
 }

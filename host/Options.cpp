@@ -2,6 +2,8 @@
 
 #include "host/Failure.h"
 
+#include <filesystem>
+
 namespace standin
 {
 namespace
@@ -16,6 +18,16 @@ double parseTempo (const juce::String& text)
         throw Failure { "the tempo must be a positive number, not \"" + text + "\"" };
 
     return bpm;
+}
+
+/** Follows links, so that a new output replaces a link's target and not the link. */
+juce::File parseFile (const juce::String& text)
+{
+    if (text.endsWithChar ('/'))
+        throw Failure { text + " names a folder, not a file" };
+
+    const auto path = std::filesystem::weakly_canonical (std::filesystem::absolute (text.toStdString()));
+    return juce::String::fromUTF8 (path.c_str());
 }
 
 } // namespace
@@ -49,16 +61,14 @@ Options Options::parse (const juce::StringArray& arguments)
             return arguments[i];
         };
 
-        const auto takeFile = [&] { return juce::File::getCurrentWorkingDirectory().getChildFile (takeValue()); };
-
         if (name == "--input")
-            options.input = takeFile();
+            options.input = parseFile (takeValue());
         else if (name == "--midi")
-            options.midi = takeFile();
+            options.midi = parseFile (takeValue());
         else if (name == "--preset")
-            options.preset = takeFile();
+            options.preset = parseFile (takeValue());
         else if (name == "--output")
-            options.output = takeFile();
+            options.output = parseFile (takeValue());
         else if (name == "--bpm")
             options.bpm = parseTempo (takeValue());
         else if (name == "--editor")

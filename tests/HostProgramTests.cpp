@@ -1,5 +1,7 @@
 #include "tests/support/Presets.h"
 
+#include <filesystem>
+
 using namespace support;
 using namespace std::string_literals;
 
@@ -42,11 +44,13 @@ std::vector<float> samplesOf (const juce::String& wavName)
     return samples;
 }
 
-// 96 ticks to the beat, at 240 beats per minute. Middle C from the first beat to the fourth.
-const auto kMidi = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x14"
+// 96 ticks to the beat, at 240 beats per minute. Middle C from the first beat to the fourth, and there
+// a note of no length, whose note-off has running status.
+const auto kMidi = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x1b"
                    "\0\xff\x51\3\3\xd0\x90"
                    "\x60\x90\x3c\x7f"
                    "\x82\x20\x80\x3c\0"
+                   "\0\x90\x3d\x7f\0\x3d\0"
                    "\0\xff\x2f\0"s;
 
 } // namespace
@@ -54,21 +58,24 @@ const auto kMidi = "MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\x14"
 TEST (HostProgram, RendersTheInputWithTheNotesThePresetAndTheTempo)
 {
     std::vector<float> click (60000);
-    click[13000] = 1.0f;
-    writeFile ("in.wav", wavOf (click));
+    click[13000] = click[59900] = 1.0f;
+    writeFile ("in.wav", wavOf (click).insert (36, "JUNK\0\0\0\0note\1\0\0\0x\0"s)); // An empty and an odd chunk.
+    std::filesystem::create_symlink (writeFile ("target.wav", "old").getFullPathName().toStdString(),
+                                     home().getChildFile ("out.wav").getFullPathName().toStdString());
     writeFile ("notes.mid", kMidi);
     writeFile ("half.tlp", presetWithMix (50));
 
     // The zone loops one beat, from sample 12000 to sample 48000.
     const auto result = runHost ({ "--input", "in.wav", "--midi", "notes.mid", "--output", "out.wav" });
     ASSERT_EQ (result.exitCode, 0u) << result.output;
-    EXPECT_TRUE (result.output.endsWith ("Wrote " + home().getChildFile ("out.wav").getFullPathName() + "\n"));
+    EXPECT_TRUE (result.output.endsWith ("Wrote " + home().getChildFile ("target.wav").getFullPathName() + "\n"));
 
-    auto output = samplesOf ("out.wav");
+    auto output = samplesOf ("target.wav");
     ASSERT_EQ (output.size(), click.size());
     EXPECT_NEAR (output[25000], 1.0f, 1e-4);
     EXPECT_NEAR (output[37000], 1.0f, 1e-4);
     EXPECT_NEAR (output[49000], 0.0f, 1e-4);
+    EXPECT_NEAR (output[59900], 1.0f, 1e-4);
 
     runHost (
         { "--input", "in.wav", "--midi", "notes.mid", "--output", "out.wav", "--bpm", "120", "--preset", "half.tlp" });
@@ -116,7 +123,8 @@ TEST (HostProgram, NamesTheCauseOfAFailureInOneLineAndLeavesTheOutputAlone)
 
     const auto wav = wavOf (std::vector<float> (3000));
     writeFile ("text", "neither audio nor notes");
-    writeFile ("cut.wav", wav.substr (0, wav.size() - 100));
+    writeFile ("cut.wav", wav.substr (0, wav.size() - 1));
+    writeFile ("bits.wav", std::string (wav).replace (34, 1, 1, '\0'));
     writeFile ("three.wav", wavOf (std::vector<float> (3000), 3));
     writeFile ("cut.mid", kMidi.substr (0, 30));
     writeFile ("still.mid", std::string (kMidi).replace (26, 3, 3, '\0'));
@@ -128,10 +136,11 @@ TEST (HostProgram, NamesTheCauseOfAFailureInOneLineAndLeavesTheOutputAlone)
         { { "--input" }, "--input needs a value" },
         { { "--input", "none.wav" }, "none.wav does not exist" },
         { { "--input", "text" }, "text is not a WAV file" },
-        { { "--input", "cut.wav" }, "cut.wav is shorter than its header says" },
+        { { "--input", "cut.wav" }, "cut.wav is damaged or cut short" },
         { { "--input", "three.wav" }, "three.wav has 3 channels" },
+        { { "--input", "bits.wav" }, "bits.wav has a sample rate or a bit depth that is not supported" },
         { { "--midi", "text" }, "text is not a MIDI file" },
-        { { "--midi", "cut.mid" }, "cut.mid is not a MIDI file" },
+        { { "--midi", "cut.mid" }, "cut.mid is damaged or cut short" },
         { { "--midi", "still.mid" }, "still.mid has a tempo that is not a positive number" },
         { { "--preset", "text" }, "text is not a Zelvy preset" },
         { { "--preset", "foreign.tlp" }, "foreign.tlp is not a Zelvy preset" },
