@@ -38,6 +38,20 @@ juce_add_plugin(Zelvy
 
 target_link_libraries(Zelvy PRIVATE juce::juce_audio_processors PUBLIC zelvy_options)
 
+if(WIN32)
+    # JUCE 7.0.5 gives plug-ins no version resource. Where a JUCE does, a second one would fail the link.
+    configure_file(cmake/Version.rc.in Version.rc @ONLY)
+
+    foreach(format IN LISTS zelvy_formats)
+        get_target_property(sources Zelvy_${format} SOURCES)
+        get_target_property(libraries Zelvy_${format} LINK_LIBRARIES)
+
+        if(NOT "${sources};${libraries}" MATCHES "resources\\.rc|_rc_lib")
+            target_sources(Zelvy_${format} PRIVATE "${PROJECT_BINARY_DIR}/Version.rc")
+        endif()
+    endforeach()
+endif()
+
 if(WIN32 AND TARGET Zelvy_AAX)
     # A DLL's export directory carries the name it was linked under; the host loads the .aaxplugin copy.
     set_target_properties(Zelvy_AAX PROPERTIES SUFFIX .aaxdll)
