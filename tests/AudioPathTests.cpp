@@ -433,7 +433,7 @@ TEST (Preparation, AudioPassesThroughWhileUnprepared)
     }
 }
 
-TEST (AudioPath, SurvivesARandomSessionAndGivesTheInputBack)
+TEST (AudioPath, SurvivesARandomRunAndGivesTheInputBack)
 {
     const double tempos[] { 120, 33.3, 999, 0, -120, 1e-300, 1e-30, 4e4, 7e5, 1e30, 1e300, kInfinity, std::nan ("") };
     const double sampleRates[] { 8000, 11025, 44100, 48000, 96000, 192000, 384000 };
