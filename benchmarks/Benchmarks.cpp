@@ -1,7 +1,5 @@
-#include "core/PluginProcessor.h"
-#include "core/Vantorell_ParameterIDs.h"
 #include "editor/Vantorell_Editor.h"
-#include "host/PluginInstance.h"
+#include "tests/support/Track.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,28 +12,19 @@ constexpr double kSampleRate = 48000.0;
 constexpr int kBlockSize = 256;
 
 /** The plug-in on a stereo track that plays noise. */
-struct NoiseTrack
+struct NoiseTrack : support::Track
 {
     NoiseTrack()
     {
-        juce::Random random (1);
-
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < kBlockSize; ++i)
-                input.setSample (channel, i, random.nextFloat() - 0.5f);
-
+        // The noise's two sides partly cancel in the displays, and short bars would flatter the time to paint them.
+        input.applyGain (3.0f);
         host.prepare (kSampleRate);
-    }
-
-    void set (const juce::String& id, float value)
-    {
-        auto* parameter = plugin.parameters.getParameter (id);
-        parameter->setValueNotifyingHost (parameter->convertTo0to1 (value));
     }
 
     void pressAllKeys() { std::fill (plugin.zoneKeyRequest.begin(), plugin.zoneKeyRequest.end(), keyPressRequest); }
 
-    void play (int numSamples)
+    /** Unlike play(), this allocates nothing, so that only the plug-in is timed. */
+    void playNoise (int numSamples)
     {
         for (; numSamples > 0; numSamples -= kBlockSize)
         {
@@ -48,10 +37,7 @@ struct NoiseTrack
         }
     }
 
-    juce::ScopedJuceInitialiser_GUI juceLibrary;
-    standin::PluginInstance host { { juce::AudioChannelSet::stereo(), juce::AudioChannelSet::stereo() } };
-    VantorellTemplateAudioProcessor& plugin = dynamic_cast<VantorellTemplateAudioProcessor&> (host.getProcessor());
-    juce::AudioBuffer<float> input { 2, kBlockSize }, work { 2, kBlockSize };
+    juce::AudioBuffer<float> input = support::noise (kBlockSize), work { 2, kBlockSize };
 };
 
 /** Times playing so many samples after each start(), and reports that as a share of their duration. */
@@ -63,7 +49,7 @@ void measureLoad (benchmark::State& state, NoiseTrack& track, int numSamples, St
     for ([[maybe_unused]] auto iteration : state)
     {
         start();
-        track.play (numSamples);
+        track.playNoise (numSamples);
     }
 
     const auto seconds = (juce::Time::getMillisecondCounterHiRes() - begin) / 1000.0;
@@ -80,10 +66,7 @@ void twelveZonesHeld (benchmark::State& state)
 {
     // Pressed again after two seconds, so that Stop and Rewind don't spend the run at rest.
     NoiseTrack track;
-
-    for (size_t zone = 0; zone < kNumZones; ++zone)
-        track.set (kZoneParameterIDs[zone].type, (float) zone);
-
+    track.useAllTypes();
     measureLoad (state, track, 375 * kBlockSize, [&] { track.pressAllKeys(); });
 }
 
@@ -107,7 +90,7 @@ void oneEditorRefresh (benchmark::State& state)
 {
     NoiseTrack track;
     track.pressAllKeys();
-    track.play (2 * (int) kSampleRate); // Twelve loops, for long enough to fill their displays.
+    track.playNoise (2 * (int) kSampleRate); // Twelve loops, for long enough to fill their displays.
 
     // The panel without the outer editor, which would read the user's zoom.
     Vantorell_EditorInfo info { nullptr };
