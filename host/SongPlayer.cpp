@@ -30,7 +30,13 @@ void SongPlayer::getNextAudioBlock (const juce::AudioSourceChannelInfo& output)
             block.copyFrom (channel, 0, song.audio, channel, audioPosition, length);
 
         blockNotes.clear();
-        blockNotes.addEvents (song.notes, position, length, -position);
+
+        if (position == 0)
+            nextNote = song.notes.begin();
+
+        for (; nextNote != song.notes.end() && (*nextNote).samplePosition < position + length; ++nextNote)
+            blockNotes.addEvent ((*nextNote).getMessage(), (*nextNote).samplePosition - position);
+
         plugin.process (block, blockNotes);
 
         for (int channel = numChannels; channel < output.buffer->getNumChannels(); ++channel)

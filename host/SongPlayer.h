@@ -25,6 +25,7 @@ private:
     const Song& song;
     PluginInstance& plugin;
     juce::MidiBuffer blockNotes;
+    juce::MidiBufferIterator nextNote; ///< Kept, because a search would start from the first note for every block.
     int position = 0;
 };
 
