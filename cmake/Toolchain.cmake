@@ -26,7 +26,8 @@ target_compile_definitions(zelvy_options INTERFACE
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_VST3_EMULATE_MIDI_CC_WITH_PARAMETERS=0 # Keeps the host's list to our parameters and the bypass.
     JUCE_WEB_BROWSER=0
-    # The tests run the message loop a little at a time. The plug-in itself has no modal loop.
+    # The tests run the message loop a little at a time. They link the plug-in's own objects, so this reaches the
+    # plug-in too, where it makes some of JUCE's "async" boxes wait for the user unless they are given a callback.
     JUCE_MODAL_LOOPS_PERMITTED=$<BOOL:${ZELVY_BUILD_TOOLS}>)
 
 if(NOT MSVC)

@@ -33,4 +33,29 @@ void reveal (const juce::File& file)
 #endif
 }
 
+WarningBox::WarningBox (const juce::String& title, const juce::String& message)
+{
+    constexpr auto icon = juce::MessageBoxIconType::WarningIcon;
+
+#if ! (JUCE_WINDOWS || JUCE_MAC)
+    // NativeMessageBox shows this same window, but keeps it to itself, and on JUCE 7.0.9 may wait for the user.
+    window = juce::LookAndFeel::getDefaultLookAndFeel().createAlertWindow (title, message, juce::translate ("OK"), {},
+                                                                           {}, icon, 1, nullptr);
+    window->enterModalState (true, nullptr, true);
+#elif JUCE_VERSION >= 0x070009
+    nativeBox = juce::NativeMessageBox::showScopedAsync (juce::MessageBoxOptions::makeOptionsOk (icon, title, message),
+                                                         [] (int) {});
+#else
+    juce::NativeMessageBox::showMessageBoxAsync (icon, title, message);
+#endif
+}
+
+WarningBox::~WarningBox()
+{
+#if ! (JUCE_WINDOWS || JUCE_MAC)
+    // Merely dismissed, it would wait for a message that never comes if the host now unloads the module.
+    window.deleteAndZero();
+#endif
+}
+
 } // namespace vantorell::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 // Where Windows, macOS and Linux differ, apart from the preset root in Vantorell_Constants.h.
 namespace vantorell::platform
@@ -23,5 +23,24 @@ juce::String toPrecomposed (const juce::String& text);
 
 /** Shows a file in the system's file browser. */
 void reveal (const juce::File&);
+
+/** A warning with an OK button, for the message thread. Making one returns at once, and destroying it closes it,
+    even if it has yet to appear. The exception is Windows and macOS on a JUCE before 7.0.9, where it stays.
+*/
+class WarningBox
+{
+public:
+    WarningBox (const juce::String& title, const juce::String& message);
+    ~WarningBox();
+
+private:
+#if ! (JUCE_WINDOWS || JUCE_MAC)
+    juce::Component::SafePointer<juce::AlertWindow> window; ///< Null once the user has dismissed it.
+#elif JUCE_VERSION >= 0x070009
+    juce::ScopedMessageBox nativeBox;
+#endif
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (WarningBox)
+};
 
 } // namespace vantorell::platform

@@ -1,6 +1,5 @@
 #include "core/PresetManager.h"
 
-#include "core/Platform.h"
 #include "core/SafeXml.h"
 #include "core/Vantorell_Constants.h"
 #include "core/Vantorell_Parameters.h"
@@ -61,12 +60,6 @@ bool sortsBefore (const juce::File& a, const juce::File& b)
     return order != 0 ? order < 0 : a.getFullPathName() < b.getFullPathName();
 }
 
-void showWarning (const juce::String& message)
-{
-    juce::NativeMessageBox::showMessageBoxAsync (juce::MessageBoxIconType::WarningIcon,
-                                                 kManufacturer + " " + kProductName, message);
-}
-
 } // namespace
 
 //==============================================================================
@@ -119,6 +112,16 @@ void PresetManager::showAlertForPreset (const juce::String& presetName)
 {
     showWarning ("Unable to read data from preset \"" + presetName
                  + "\": incompatible format. Please remove this file from the preset folder.");
+}
+
+void PresetManager::showWarning (const juce::String& message)
+{
+    warnings.emplace_back (kManufacturer + " " + kProductName, message);
+}
+
+void PresetManager::closeWarnings()
+{
+    warnings.clear();
 }
 
 //==============================================================================

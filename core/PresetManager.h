@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/Platform.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include <list>
 
 namespace vantorell
 {
@@ -51,7 +55,10 @@ public:
     juce::File getCurrentPresetFile() const;
 
     /** Tells the user that a file is not a preset of this product. Returns at once. */
-    static void showAlertForPreset (const juce::String& presetName);
+    void showAlertForPreset (const juce::String& presetName);
+
+    /** Closes this instance's warnings, and no other's. They also go with the manager. */
+    void closeWarnings();
 
     /** The parameters' present values and the current path, for the host to keep. */
     juce::XmlElement createStateXml();
@@ -63,11 +70,14 @@ private:
     juce::XmlElement createRootWithParameters();
     void applyParameters (const juce::XmlElement& stateXml);
     void loadNeighbour (int offset);
+    void showWarning (const juce::String& message);
 
     juce::AudioProcessorValueTreeState& parameters;
 
     juce::CriticalSection pathLock;
     juce::String currentPresetPath;
+
+    std::list<platform::WarningBox> warnings;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PresetManager)
 };

@@ -20,15 +20,6 @@ juce::File withPresetExtension (const juce::File& file)
     return file.getFullPathName() + extension;
 }
 
-/** On Linux a warning box is a component of this module that nobody owns. Left open while the host unloads the
-    module, it would be destroyed without a message thread.
-*/
-void closeWarningBoxes()
-{
-    for (auto i = juce::Component::getNumCurrentlyModalComponents(); --i >= 0;)
-        delete dynamic_cast<juce::AlertWindow*> (juce::Component::getCurrentlyModalComponent (i));
-}
-
 } // namespace
 
 PresetController::PresetController (juce::Component& parent, PresetManager& presetManagerToUse, int width)
@@ -67,7 +58,7 @@ PresetController::~PresetController()
 {
     presetManager.removeChangeListener (this);
     presetNameButton.removeMouseListener (this);
-    closeWarningBoxes();
+    presetManager.closeWarnings();
 }
 
 void PresetController::openLoadPresetDialog (bool startAtCurrentPreset)

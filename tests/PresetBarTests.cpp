@@ -127,13 +127,41 @@ TEST_F (PresetBar, ACancelledOrAbandonedDialogChangesNothing)
 
     // Neither a dialog nor a warning box may outlive the editor.
     ui->click (kSave);
-    PresetManager::showAlertForPreset ("Other");
+    track.plugin.presetManager.showAlertForPreset ("Other");
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 2);
     ui.reset();
     EXPECT_EQ (juce::Component::getNumCurrentlyModalComponents(), 0);
 
     runMessageLoop();
     EXPECT_EQ (track.host.getState(), before);
+}
+
+TEST_F (PresetBar, AWarningGoesWithItsOwnEditorOrInstanceAndNoOther)
+{
+    Track other;
+
+    // With no message in between, a box that opens on a later one would still be to come.
+    for (const auto messagesRun : { true, false })
+    {
+        ui.emplace (track);
+        std::optional<Track> withoutEditor (std::in_place);
+
+        track.plugin.presetManager.showAlertForPreset ("First");
+        other.plugin.presetManager.showAlertForPreset ("Stays");
+        track.plugin.presetManager.showAlertForPreset ("Second");
+        withoutEditor->plugin.presetManager.showAlertForPreset ("Third");
+
+        if (messagesRun)
+            runMessageLoop();
+
+        ui.reset();
+        withoutEditor.reset();
+        runMessageLoop();
+
+        EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
+        EXPECT_TRUE (dismissWarnings().contains ("Stays"));
+        EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 0);
+    }
 }
 
 TEST_F (PresetBar, TheCommandKeyRevealsTheFolderAndRunsNothingThatAPathNames)
