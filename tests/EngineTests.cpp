@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <vector>
@@ -50,7 +51,7 @@ struct Zone
                 engines.trigger (type, seconds, amount, history.writePosition, bpm);
 
             const auto output = engines.renderSample (type, input, -input);
-            mirrored = mirrored && output.right == -output.left;
+            mirrored = mirrored && std::equal_to<float>() (output.right, -output.left);
             left.push_back (output.left);
         }
 

@@ -57,7 +57,7 @@ inline testing::AssertionResult same (const juce::AudioBuffer<float>& a, const j
 {
     for (int channel = 0; channel < a.getNumChannels(); ++channel)
         for (int i = 0; i < a.getNumSamples(); ++i)
-            if (a.getSample (channel, i) != b.getSample (channel, i))
+            if (std::not_equal_to<float>() (a.getSample (channel, i), b.getSample (channel, i)))
                 return testing::AssertionFailure() << "channel " << channel << " differs at sample " << i;
 
     return testing::AssertionSuccess();
