@@ -181,10 +181,7 @@ void VantorellTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 {
     const juce::ScopedNoDenormals noDenormals;
     const auto numSamples = buffer.getNumSamples();
-
-    // A mono input feeds both sides.
-    if (getTotalNumOutputChannels() > getTotalNumInputChannels())
-        buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+    spreadMonoInput (buffer);
 
     if (buffers.isAllocated())
     {
@@ -201,11 +198,38 @@ void VantorellTemplateAudioProcessor::processBlock (juce::AudioBuffer<float>& bu
 
 void VantorellTemplateAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
+    spreadMonoInput (buffer);
+
     for (const auto event : midi)
         if (const auto note = readNote (event); note.has_value() && note->velocity == 0)
             noteOffPosition[note->zone] = 0;
 
-    AudioProcessor::processBlockBypassed (buffer, midi);
+    // No fade is heard now, and one that was left for later would sound when the bypass ends. So each ends here.
+    for (size_t zone = 0; zone < kNumZones; ++zone)
+    {
+        int request = keyReleaseRequest;
+
+        if (zoneKeyRequest[zone].compare_exchange_strong (request, noKeyRequest)
+            || noteOffPosition[zone] != kNoPosition)
+        {
+            noteOnPosition[zone] = kNoPosition; // An empty block may have left one.
+            releaseZone (zone);
+        }
+
+        if (zoneActive[zone] == 0)
+            zoneGates[zone].jumpTo (0.0f);
+    }
+
+    if (std::find (zoneActive.begin(), zoneActive.end(), 1) == zoneActive.end())
+        dryGainSmoother.jumpTo (1.0f);
+
+    midi.clear();
+}
+
+void VantorellTemplateAudioProcessor::spreadMonoInput (juce::AudioBuffer<float>& buffer) const noexcept
+{
+    if (getTotalNumOutputChannels() > getTotalNumInputChannels())
+        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
 }
 
 float VantorellTemplateAudioProcessor::readTempo() const
@@ -276,14 +300,14 @@ void VantorellTemplateAudioProcessor::scheduleNote (size_t zone,
                                                     int velocity,
                                                     float velocitySensitivity) noexcept
 {
-    // A note-off leaves velocityGain alone: the zone must sound right up to the note-off's own sample.
+    // velocityGain is left alone: the note that is held must sound as it does right up to this event's own sample.
     if (velocity == 0)
     {
         noteOffPosition[zone] = position;
         return;
     }
 
-    velocityGain[zone] =
+    noteOnGain[zone] =
         ((float) velocity * (1.0f / kMaximumVelocity)) * velocitySensitivity + (1.0f - velocitySensitivity);
     noteOnPosition[zone] = position;
 
@@ -356,6 +380,7 @@ void VantorellTemplateAudioProcessor::renderZones (const BlockValues& block, int
 void VantorellTemplateAudioProcessor::triggerZone (size_t zone, const BlockValues& block) noexcept
 {
     noteOnPosition[zone] = kNoPosition;
+    velocityGain[zone] = noteOnGain[zone];
     zoneActive[zone] = 1;
     zoneEngines[zone].trigger (block.zoneType[zone], block.zoneSeconds[zone], block.zoneAmount[zone],
                                historyBuffer.writePosition, currentBpm);

@@ -32,7 +32,9 @@ public:
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
 
-    /** Passes the input through and drops the MIDI, but keeps note-offs for the next block, so that no zone sticks. */
+    /** Passes the input through. Note-offs and key releases end their zones at once, with no fade left over.
+        Key presses wait, and all other MIDI is dropped. Never allocates, locks or waits.
+    */
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlockBypassed;
 
@@ -124,6 +126,7 @@ private:
     void findRawValues();
     void releaseAllZones() noexcept;
 
+    void spreadMonoInput (juce::AudioBuffer<float>&) const noexcept;
     float readTempo() const;
     BlockValues readBlockValues();
     void scheduleNotes (const juce::MidiBuffer&, int numSamples, float velocitySensitivity) noexcept;
@@ -146,6 +149,7 @@ private:
     // At most one note-on and one note-off per zone wait for their sample of the block.
     static constexpr int kNoPosition = -1;
     PerZone<int> noteOnPosition {}, noteOffPosition {};
+    PerZone<float> noteOnGain {}; ///< Becomes the zone's velocityGain at the note-on's sample.
     PerZone<float> velocityGain {};
 
     vantorell::OnePoleSmoother wetSmoother;

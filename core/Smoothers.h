@@ -21,11 +21,13 @@ struct TwoStageSmoother
         coefficient = 1.0f - std::exp (-angularStep * (1.0f / std::max (gateSeconds, 0.0001f)));
     }
 
+    void jumpTo (float value) noexcept { stage1 = stage2 = value; }
+
     float step (float target) noexcept
     {
         if (jumpPending)
         {
-            stage1 = stage2 = target;
+            jumpTo (target);
             jumpPending = false;
         }
 

@@ -162,6 +162,20 @@ TEST (AudioPath, VelocityAndMixScaleTheZone)
     }
 }
 
+TEST (AudioPath, AVelocityTakesEffectAtItsNotesOwnSample)
+{
+    Track track;
+    track.set (kParameter_VelocitySensitivity, 100);
+    track.start();
+    track.play (constant (2000), { { 0, 0, 20 } });
+
+    const auto output = track.play (constant (1024), { { 500, 0, 127 } });
+    EXPECT_NEAR (output.getSample (0, 499), 20 / 127.0, 1e-4);
+
+    // 120 samples on, the new slice is half faded in, and the gate is on its way from the old gain to the new.
+    EXPECT_NEAR (output.getSample (0, 620), 0.5 * (20 + 107 * stepResponse (0.0258402, 121)) / 127, 1e-4);
+}
+
 TEST (AudioPath, TheMixGlidesAtFourHertzAndStartsFromZero)
 {
     // In a new instance the dry gain starts from 0 as well: the output is 1 - (1 - dry gain) * wet.
@@ -241,7 +255,7 @@ TEST (AudioPath, ANoteInAnEmptyBlockOrOutsideItsBlockIsNotLost)
     EXPECT_EQ (std::count (track.plugin.zoneActive.begin(), track.plugin.zoneActive.end(), 1), 3);
 }
 
-TEST (AudioPath, BypassPassesTheInputDropsNoteOnsAndLetsNoteOffsAndKeysWait)
+TEST (Bypass, PassesTheInputDropsNoteOnsAndLetsKeyPressesWait)
 {
     Track track;
     track.start();
@@ -256,6 +270,76 @@ TEST (AudioPath, BypassPassesTheInputDropsNoteOnsAndLetsNoteOffsAndKeysWait)
     EXPECT_EQ (track.plugin.zoneActive[1], 1);
     EXPECT_EQ (track.plugin.zoneActive[2], 0);
     EXPECT_EQ (track.plugin.zoneActive[3], 1);
+}
+
+TEST (Bypass, PassesAMonoInputToBothSides)
+{
+    Track track (kMonoToStereo);
+    track.start();
+    track.host.setBypassed (true);
+
+    auto expected = noise (100);
+    expected.copyFrom (1, 0, expected, 0, 0, 100);
+    EXPECT_TRUE (same (track.play (noise (100)), expected));
+}
+
+TEST (Bypass, LeavesNothingOfAReleasedZoneToBeHeardAfterIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<Note> before, during;
+        int samplesBefore, keyRequest;
+    };
+
+    const Case cases[] {
+        { "a note-off", {}, { { 9, 0, 0 } }, 16, noKeyRequest },
+        { "an on-screen key", {}, {}, 16, keyReleaseRequest },
+        { "a gate that was still closing", { { 9, 0, 0 } }, {}, 16, noKeyRequest },
+        { "a note-off left by an empty block", { { 0, 0, 0 } }, {}, 0, noKeyRequest },
+        { "a note-on left by an empty block", { { 0, 0, 127 } }, { { 9, 0, 0 } }, 0, noKeyRequest },
+    };
+
+    for (const auto& [name, before, during, samplesBefore, keyRequest] : cases)
+    {
+        SCOPED_TRACE (name);
+        Track track;
+        track.set (kParameter_GateTime, 50);
+        captureOnesInZone1 (track);
+
+        auto lastBlock = constant (samplesBefore);
+        track.host.process (lastBlock, midiOf (before));
+
+        track.host.setBypassed (true);
+        track.plugin.zoneKeyRequest[0] = keyRequest;
+        track.play (noise (16), during);
+        EXPECT_EQ (track.plugin.zoneActive[0], 0);
+
+        track.host.setBypassed (false);
+        EXPECT_TRUE (same (track.play (noise (3000)), noise (3000)));
+    }
+}
+
+TEST (Bypass, AHeldZoneCarriesOnAfterItAndANewNoteOpensSoftly)
+{
+    Track track;
+
+    const auto bypassAndRelease = [&] (int zone)
+    {
+        track.host.setBypassed (true);
+        track.play (noise (16), { { 0, zone, 0 } });
+        track.host.setBypassed (false);
+    };
+
+    // Of two loops of ones, one is left, and the input is still ducked.
+    track.start();
+    track.play (constant (25000), { { 0, 0, 127 }, { 0, 1, 127 } });
+    bypassAndRelease (1);
+    EXPECT_NEAR (track.play (constant (16, 0.25f)).getSample (0, 0), 1.0f, 1e-4);
+
+    // A loop's first sample is silent, which leaves the input at the first step of its ducking.
+    bypassAndRelease (0);
+    EXPECT_NEAR (track.play (constant (16), { { 0, 0, 127 } }).getSample (0, 0), 1 - stepResponse (0.0258402, 1), 1e-5);
 }
 
 TEST (AudioPath, AnEngineResumesWhenItsTypeComesBack)
@@ -275,9 +359,12 @@ TEST (AudioPath, SoundsTheSameAtAnyBlockSizeAndInEveryLayout)
 {
     std::vector<Note> notes;
 
+    // Each note is struck again while it is held, at another velocity.
     for (int zone = 0; zone < 12; ++zone)
         for (const auto start : { 9000 + 1237 * zone, 60000 - 911 * zone })
-            notes.insert (notes.end(), { { start, zone, 30 + 8 * zone }, { start + 20011, zone, 0 } });
+            notes.insert (
+                notes.end(),
+                { { start, zone, 30 + 8 * zone }, { start + 9001, zone, 127 - 9 * zone }, { start + 20011, zone, 0 } });
 
     const auto render = [&] (const standin::Variant& variant, int blockSize, bool announced = true)
     {

@@ -75,10 +75,15 @@ TEST (Realtime, ProcessingNeitherAllocatesNorLocks)
         midi.addEvent (juce::MidiMessage::createSysExMessage (dump.data(), (int) dump.size()), 0);
         midi.data.minimiseStorageOverheads();
 
+        // The zone that this block strikes is first released in a bypass.
+        auto bypassedMidi = midi;
+        bypassedMidi.addEvents (midiOf ({ { 9, block, 0 } }), 0, -1, 0);
+
         if (block % 40 == 0)
             std::fill (track.plugin.zoneKeyRequest.begin(), track.plugin.zoneKeyRequest.end(), 1);
 
         usage = {};
+        track.plugin.processBlockBypassed (audio, bypassedMidi);
         track.plugin.processBlock (audio, midi);
         const auto used = usage;
 
