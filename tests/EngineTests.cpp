@@ -94,8 +94,9 @@ TEST (EngineCommon, InterpolatesAParabolaExactlyAndWrapsItsNeighbours)
     EXPECT_EQ (head.hermiteRead (5, 0.5f).left, (-16 + 9 * 0 + 9 * 1 - 4) / 16.0f);
     EXPECT_EQ (head.hermiteRead (5, 4.5f).left, (-9 + 9 * 16 + 9 * 0 - 1) / 16.0f);
 
-    // Past the loop's end the earlier neighbour is not wrapped, unless it would leave the channel.
-    EXPECT_EQ (head.hermiteRead (5, 6.5f).left, (-99 + 9 * 1 + 9 * 4 - 9) / 16.0f);
+    // Past the loop's end all four are wrapped, also where the loop fills the channel.
+    EXPECT_EQ (head.hermiteRead (5, 5.5f).left, (-16 + 9 * 0 + 9 * 1 - 4) / 16.0f);
+    EXPECT_EQ (head.hermiteRead (5, 6.5f).left, 2.25f);
     EXPECT_EQ (head.hermiteRead (8, 10.5f).left, 6.25f);
 }
 
@@ -236,6 +237,9 @@ TEST (StretchEngine, CrossfadesGrainsThatCreepThroughTheSliceAndWrap)
 
     // After four zone lengths the source has come round.
     expectHeard (output, { { 101639, 100799 / 4.0 - 24000 + 839 } });
+
+    // The grains that cross the seam play nothing of what an older capture left beyond it.
+    EXPECT_TRUE (output == Zone (ZoneType::stretch).play (110000));
 }
 
 TEST (StopEngine, SlowsToAHaltOverTheZoneLengthAndFadesInTheLastTenth)

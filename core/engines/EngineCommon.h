@@ -134,8 +134,7 @@ struct EngineHead
         if (t <= 0.0f)
             return { captureLeft[i0], captureRight[i0] };
 
-        // Stretch's grains run on past the loop, and this neighbour follows them for as long as the channel lasts.
-        const auto im1 = i <= 0 ? i - 1 + wrapLength : (i <= capacity ? i - 1 : wrapOnce (i - 1));
+        const auto im1 = i <= 0 ? i - 1 + wrapLength : wrapOnce (i - 1);
         const auto i1 = wrapOnce (i + 1);
         const auto i2 = wrapOnce (i + 2);
 
