@@ -36,7 +36,7 @@ void PreferenceManager::setPreference (const juce::String& key, double value)
 {
     if (auto* settings = applicationProperties.getUserSettings(); settings->isValidFile())
     {
-        settings->setValue (key, value);
+        settings->setValue (key, toStoredText (value));
         changedSettings = settings;
         saveIfNeeded();
     }

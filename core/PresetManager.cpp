@@ -206,8 +206,13 @@ void PresetManager::restoreStateXml (const juce::XmlElement* root)
 juce::XmlElement PresetManager::createRootWithParameters()
 {
     // The store's own tree lags behind the parameters until its timer runs. copyState() brings it up to date.
+    const auto state = parameters.copyState();
+
+    for (auto child : state)
+        child.setProperty ("value", toStoredText (child["value"]), nullptr);
+
     juce::XmlElement root (kManufacturer);
-    root.addChildElement (parameters.copyState().createXml().release());
+    root.addChildElement (state.createXml().release());
     return root;
 }
 

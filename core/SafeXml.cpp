@@ -1,5 +1,8 @@
 #include "core/SafeXml.h"
 
+#include <iomanip>
+#include <sstream>
+
 namespace vantorell
 {
 namespace
@@ -98,7 +101,7 @@ private:
 
         // Beyond Unicode, because that is what JUCE writes for some file names that are not UTF-8.
         const auto code = isHex ? digits.getHexValue32() : digits.getIntValue();
-        return code > 0 && code <= 0x1fffff ? (juce::juce_wchar) code : 0;
+        return code > 0 && code <= 0x3fffff ? (juce::juce_wchar) code : 0;
     }
 
     bool readAttribute (juce::XmlElement& element)
@@ -176,7 +179,8 @@ private:
 
 std::unique_ptr<juce::XmlElement> parseWellFormedXml (const void* data, size_t numBytes)
 {
-    if (numBytes < 2 || numBytes > (size_t) std::numeric_limits<int>::max())
+    // No document is shorter than "<a/>", and JUCE reads past the end of a byte-order mark that stands alone.
+    if (numBytes < 4 || numBytes > (size_t) std::numeric_limits<int>::max())
         return nullptr;
 
     // What is neither UTF-8 nor UTF-16 is read as Windows-1252. Unless the document says so, that means damage.
@@ -188,6 +192,28 @@ std::unique_ptr<juce::XmlElement> parseWellFormedXml (const void* data, size_t n
                             || text.containsIgnoreCase ("ISO-8859-1") || text.containsIgnoreCase ("Windows-1252");
 
     return isReadable ? Parser (text).readDocument() : nullptr;
+}
+
+juce::String toStoredText (double value)
+{
+    const auto print = [value] (auto notation, int numDecimals)
+    {
+        std::ostringstream stream;
+        stream.imbue (std::locale::classic());
+        stream << notation << std::setprecision (numDecimals) << value;
+        return juce::String (stream.str());
+    };
+
+    // Sixteen significant digits, less the trailing zeros, and an exponent only for the very small and the very large.
+    const auto scientific = print (std::scientific, 15);
+    const auto exponent = scientific.fromFirstOccurrenceOf ("e", false, false).getIntValue();
+    const auto isPlain = exponent == 0 || (std::abs (value) > 1e-5 && std::abs (value) < 1e6);
+
+    const auto digits =
+        (isPlain ? print (std::fixed, 15 - exponent) : scientific.upToFirstOccurrenceOf ("e", false, false))
+            .trimCharactersAtEnd ("0");
+
+    return digits + (digits.endsWithChar ('.') ? "0" : "") + (isPlain ? "" : "e" + juce::String (exponent));
 }
 
 bool writeWholeOrNotAtAll (const juce::XmlElement& xml, const juce::File& file)

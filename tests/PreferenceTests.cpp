@@ -9,7 +9,7 @@ TEST (Preferences, AreWrittenAtOnceAndReadByLaterInstances)
     EXPECT_EQ (first.plugin.preferenceManager.getPreference ("EditorScale", 1.0), 1.0);
 
     first.plugin.preferenceManager.setPreference ("EditorScale", 1.4);
-    second.plugin.preferenceManager.setPreference ("EditorScale", (double) 1.2f);
+    withDecimalComma ([&] { second.plugin.preferenceManager.setPreference ("EditorScale", (double) 1.2f); });
 
     EXPECT_TRUE (home()
                      .getChildFile (kSettingsPath)

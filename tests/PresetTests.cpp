@@ -52,14 +52,18 @@ void expectSameValues (const Track& a, const Track& b)
 
 TEST (HostState, CarriesEveryValueAndThePathStraightAfterAChange)
 {
-    const auto path = juce::String::fromUTF8 ("/nowhere/Gr\xc3\xbc\xc3\x9f <&> \"\xe6\x97\xa5\".tlp");
-    Track source, restored;
-    scramble (source);
-    source.plugin.presetManager.setCurrentPresetPath (path);
+    // The last two names are not UTF-8. JUCE makes characters beyond Unicode of them, up to 0x3fffff.
+    for (const auto* name : { "Gr\xc3\xbc\xc3\x9f <&> \"\xe6\x97\xa5\"", "z\xfa\xb5\xb6\xb7", "\xff\xbf\xbf\xbf" })
+    {
+        const auto path = "/nowhere/" + juce::String (juce::CharPointer_UTF8 (name)) + ".tlp";
+        Track source, restored;
+        scramble (source);
+        source.plugin.presetManager.setCurrentPresetPath (path);
 
-    restored.host.setState (source.host.getState());
-    expectSameValues (restored, source);
-    EXPECT_EQ (restored.plugin.presetManager.getCurrentPresetPath(), path);
+        restored.host.setState (source.host.getState());
+        expectSameValues (restored, source);
+        EXPECT_EQ (restored.plugin.presetManager.getCurrentPresetPath(), path);
+    }
 }
 
 TEST (HostState, IsOneLineOfXmlInTheBinaryContainer)
@@ -131,6 +135,31 @@ TEST (Presets, CarryEveryValueStraightAfterAChange)
                                                      "<Vantorell product=\"Zelvy\" version=\"1.0.0\">\r\n"
                                                      "  <Parameters>\r\n    <PARAM id=\"Dry/Wet Mix\" value=\""));
     EXPECT_EQ (dismissWarnings(), "");
+}
+
+TEST (Presets, AndStatesHoldJucesFormOfANumberUnderAnyLocale)
+{
+    const auto file = home().getChildFile ("Mine.tlp");
+    Track track;
+
+    // JUCE changes to an exponent at 0.00001.
+    for (const auto mix : { 62.5f, 100.0f, 0.0f, 33.3f, 0.75f, 0.0123f, 2e-5f, 9e-6f, 1e-20f })
+    {
+        track.set (kParameter_DryWetMix, mix);
+        const auto expected =
+            R"("Dry/Wet Mix" value=")" + juce::var (track.get (kParameter_DryWetMix)).toString() + '"';
+        const auto state = track.host.getState();
+        EXPECT_TRUE (juce::String (state.begin() + 8).contains (expected)) << expected;
+
+        withDecimalComma (
+            [&]
+            {
+                EXPECT_TRUE (track.host.getState() == state) << expected;
+                track.plugin.presetManager.savePreset (file);
+            });
+
+        EXPECT_TRUE (file.loadFileAsString().contains (expected)) << expected;
+    }
 }
 
 TEST (Presets, HandWrittenOnesLoadWithDefaultsForWhatIsMissingOrNaN)
@@ -205,12 +234,14 @@ TEST (Presets, DamagedPresetsAndStatesChangeNothingAndSayNothing)
 
     std::vector<std::string> damaged {
         "\x89PNG\r\n",
+        "\xef\xbb\xbf",
         garbled ("<PARAM", "</PARAM"),
         garbled ("<PARAM", "<1PARAM"),
         garbled ("</Parameters>", "</Parametres>"),
         garbled ("Gate", "G\xff\xfe"),
         garbled ("\"9\"", "9"),
         garbled ("&#233;", "&#0;"),
+        garbled ("&#233;", "&#x400000;"),
         garbled ("&#233;", "&#99999999999;"),
         R"(<!DOCTYPE a [<!ENTITY e "&e;">]><Vantorell product="Zelvy" presetPath="&e;"><Parameters/></Vantorell>)",
         garbled ("<PARAM", juce::String::repeatedString ("<a>", 200000).toStdString() + "<PARAM"),

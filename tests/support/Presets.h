@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <locale>
 
 namespace support
 {
@@ -53,6 +54,23 @@ void withFullDisk (Action action)
     setrlimit (RLIMIT_FSIZE, &small);
     action();
     setrlimit (RLIMIT_FSIZE, &original);
+}
+
+/** Meanwhile the global C++ locale writes 1234.5 as "1.2.3.4,5". The action must leave it so. */
+template <typename Action>
+void withDecimalComma (Action action)
+{
+    struct Punctuation final : std::numpunct<char>
+    {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\1"; }
+    };
+
+    const std::locale hosts (std::locale::classic(), new Punctuation());
+    const auto original = std::locale::global (hosts);
+    action();
+    EXPECT_TRUE (std::locale::global (original) == hosts);
 }
 
 struct ProgramResult
