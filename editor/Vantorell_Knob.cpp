@@ -19,6 +19,12 @@ Vantorell_Knob::Vantorell_Knob (juce::AudioProcessorValueTreeState& parameters,
     typeAttachment.setListener (this);
 }
 
+Vantorell_Knob::~Vantorell_Knob()
+{
+    amountAttachment.setListener (nullptr);
+    typeAttachment.setListener (nullptr);
+}
+
 void Vantorell_Knob::paint (juce::Graphics& g)
 {
     constexpr juce::juce_wchar multiplicationSign = 0xd7;

@@ -10,6 +10,7 @@ class Vantorell_Knob final : public DraggedValueControl
 {
 public:
     Vantorell_Knob (juce::AudioProcessorValueTreeState&, const juce::String& amountID, const juce::String& typeID);
+    ~Vantorell_Knob() override;
 
     void paint (juce::Graphics&) override;
     void parameterChanged (juce::RangedAudioParameter*, float plainValue) override;

@@ -13,6 +13,11 @@ Vantorell_MiniControl::Vantorell_MiniControl (juce::AudioProcessorValueTreeState
     parameterAttachment.setListener (this);
 }
 
+Vantorell_MiniControl::~Vantorell_MiniControl()
+{
+    parameterAttachment.setListener (nullptr);
+}
+
 void Vantorell_MiniControl::paint (juce::Graphics& g)
 {
     const auto w = (float) getWidth(), h = (float) getHeight();

@@ -10,6 +10,7 @@ class Vantorell_MiniControl final : public DraggedValueControl
 {
 public:
     Vantorell_MiniControl (juce::AudioProcessorValueTreeState&, const juce::String& parameterID);
+    ~Vantorell_MiniControl() override;
 
     void paint (juce::Graphics&) override;
 

@@ -64,8 +64,10 @@ juce::String Vantorell_ParameterAttachment::getParameterID() const
 
 void Vantorell_ParameterAttachment::parameterChangeCallback (float value)
 {
+    // A NaN from the host counts as the default, as it does in the audio path.
     if (isAttached() && listener != nullptr)
-        listener->parameterChanged (parameter, value);
+        listener->parameterChanged (
+            parameter, std::isnan (value) ? parameter->convertFrom0to1 (parameter->getDefaultValue()) : value);
 }
 
 } // namespace vantorell

@@ -28,7 +28,11 @@ public:
     /** Ends a gesture that is still open, so that the host does not go on recording automation. */
     ~Vantorell_ParameterAttachment();
 
-    /** A listener is told the current value before this returns. */
+    /** A listener is told the current value before this returns.
+
+        A control's destructor first sets null on all its attachments: when one of them ends an open gesture, the
+        host may answer by setting another's parameter.
+    */
     void setListener (Vantorell_ParameterListener*);
 
     bool isAttached() const noexcept { return attachment != nullptr; }

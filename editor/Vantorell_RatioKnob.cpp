@@ -17,6 +17,12 @@ Vantorell_RatioKnob::Vantorell_RatioKnob (juce::AudioProcessorValueTreeState& pa
     denominatorAttachment.setListener (this);
 }
 
+Vantorell_RatioKnob::~Vantorell_RatioKnob()
+{
+    numeratorAttachment.setListener (nullptr);
+    denominatorAttachment.setListener (nullptr);
+}
+
 void Vantorell_RatioKnob::mouseDown (const juce::MouseEvent& event)
 {
     if (startDrag (event, { &numeratorAttachment, &denominatorAttachment }))

@@ -12,6 +12,7 @@ public:
     Vantorell_RatioKnob (juce::AudioProcessorValueTreeState&,
                          const juce::String& numeratorID,
                          const juce::String& denominatorID);
+    ~Vantorell_RatioKnob() override;
 
     /** Set the control's own normalised values, within 0 to 1, and not the parameters. */
     void setNumeratorValue (float newValue) { storeValue (numeratorValue, newValue); }

@@ -14,6 +14,11 @@ Vantorell_Selector::Vantorell_Selector (juce::AudioProcessorValueTreeState& para
     parameterAttachment.setListener (this);
 }
 
+Vantorell_Selector::~Vantorell_Selector()
+{
+    parameterAttachment.setListener (nullptr);
+}
+
 void Vantorell_Selector::mouseMove (const juce::MouseEvent& event)
 {
     hoveredHalf = getHalf (event);

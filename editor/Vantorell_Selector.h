@@ -12,6 +12,7 @@ class Vantorell_Selector final : public ValueControl
 {
 public:
     Vantorell_Selector (juce::AudioProcessorValueTreeState&, const juce::String& parameterID);
+    ~Vantorell_Selector() override;
 
     void mouseMove (const juce::MouseEvent&) override;
     void mouseEnter (const juce::MouseEvent&) override;

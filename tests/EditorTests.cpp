@@ -33,10 +33,17 @@ struct Automation final : private juce::AudioProcessorListener
 
     juce::String take() { return std::exchange (log, {}); }
 
+    std::function<void()> onGestureEnd = [] {};
+
 private:
     void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { log << "<" << index; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { log << ">"; }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override
+    {
+        log << ">";
+        onGestureEnd();
+    }
 
     void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value) override
     {
@@ -188,6 +195,25 @@ TEST_F (Editor, AutomationFromAnotherThreadArrivesLaterOnTheMessageThread)
     EXPECT_EQ (automation.take(), "=9=20<27=23>");
 }
 
+#if ! JUCE_DEBUG // Where JUCE asserts against the NaN before it passes it on.
+TEST_F (Editor, AParameterThatIsNotANumberShowsItsDefaultAndMovesOnFromThere)
+{
+    for (const auto& [id, where, shown, moved] : { std::tuple { kParameter_GateTime, kGate, "5.0 ms", "<48=0.7 ms>" },
+                                                   { kParameter_DryWetMix, kMix, "100 %", "<50=80 %>" } })
+    {
+        for (const auto useWheel : { false, true })
+        {
+            track.plugin.parameters.getParameter (id)->setValueNotifyingHost (std::nanf (""));
+            automation.take();
+            EXPECT_EQ (ui->at<Vantorell_MiniControl> (where).getValueText(), shown);
+
+            useWheel ? ui->wheel (where, -0.8f) : ui->drag (where, -50);
+            EXPECT_EQ (automation.take(), moved);
+        }
+    }
+}
+#endif
+
 TEST_F (Editor, AControlWithoutItsParameterIsInertAndStillTellsItsListeners)
 {
     struct Counter final : Vantorell_Knob::Listener
@@ -263,6 +289,14 @@ TEST_F (Editor, ClosingItLetsGoOfAHeldKeyAndEndsADrag)
     ui->press (kMix);
     ui.reset();
     EXPECT_EQ (automation.take(), "<50>");
+
+    // The host's answer must not reach the half-destroyed control. It takes AddressSanitizer to see that.
+    ui.emplace (track);
+    ui->release();
+    ui->press (inZone (1, kSizeD));
+    automation.onGestureEnd = [this] { track.set (kParameter_Zone1SizeN, 5); };
+    ui.reset();
+    EXPECT_EQ (automation.take(), "<2>=5");
 }
 
 TEST_F (Editor, ZoomsInFloatStepsBetweenItsLimitsAndReopensAtTheSameSize)
