@@ -15,7 +15,8 @@ namespace
 constexpr juce::Range<juce::uint32> kSampleRates { 1000, 768001 };
 constexpr juce::int64 kLargestFileBytes = 1 << 30;
 
-// JUCE's readers hang or crash on some damaged files and quietly misread others, so the structure is walked here.
+// JUCE's WAV reader hangs or crashes on some damaged files, so the structure is walked here. MIDI files are walked
+// in the same way, so that damage is reported.
 
 /** Takes bytes from the front of a range, and fails when they run out. */
 struct Bytes
@@ -74,6 +75,9 @@ std::string load (const juce::File& file, const char* tag, const juce::String& k
 
     if (! stream.openedOk() || stream.read (content.data(), (int) content.size()) != (int) content.size())
         throw failureOf (file, "can't be read");
+
+    if (kind == "WAV" && content.compare (0, 4, "RF64") == 0)
+        throw failureOf (file, "is an RF64 file, a kind of WAV file that is not supported");
 
     if (content.compare (0, 4, tag) != 0)
         throw failureOf (file, "is not a " + kind + " file");

@@ -125,6 +125,7 @@ TEST (HostProgram, NamesTheCauseOfAFailureInOneLineAndLeavesTheOutputAlone)
     writeFile ("text", "neither audio nor notes");
     writeFile ("cut.wav", wav.substr (0, wav.size() - 1));
     writeFile ("bits.wav", std::string (wav).replace (34, 1, 1, '\0'));
+    writeFile ("long.wav", std::string (wav).replace (0, 4, "RF64"));
     writeFile ("three.wav", wavOf (std::vector<float> (3000), 3));
     writeFile ("cut.mid", kMidi.substr (0, 30));
     writeFile ("still.mid", std::string (kMidi).replace (26, 3, 3, '\0'));
@@ -136,6 +137,7 @@ TEST (HostProgram, NamesTheCauseOfAFailureInOneLineAndLeavesTheOutputAlone)
         { { "--input" }, "--input needs a value" },
         { { "--input", "none.wav" }, "none.wav does not exist" },
         { { "--input", "text" }, "text is not a WAV file" },
+        { { "--input", "long.wav" }, "long.wav is an RF64 file, a kind of WAV file that is not supported" },
         { { "--input", "cut.wav" }, "cut.wav is damaged or cut short" },
         { { "--input", "three.wav" }, "three.wav has 3 channels" },
         { { "--input", "bits.wav" }, "bits.wav has a sample rate or a bit depth that is not supported" },
