@@ -1,4 +1,5 @@
 # The target windows-syntax parses the plug-in's sources as Windows code, so that those branches can't rot.
+# A branch for another version of JUCE than the one in use is not parsed.
 
 set(definitions "$<FILTER:$<TARGET_PROPERTY:Zelvy,COMPILE_DEFINITIONS>,EXCLUDE,^(LINUX=1)?$>")
 set(checks)

@@ -24,8 +24,10 @@ juce::String toPrecomposed (const juce::String& text);
 /** Shows a file in the system's file browser. */
 void reveal (const juce::File&);
 
-/** A warning with an OK button, for the message thread. Making one returns at once, and destroying it closes it,
-    even if it has yet to appear. The exception is Windows and macOS on a JUCE before 7.0.9, where it stays.
+/** A warning with an OK button, for the message thread. Making one returns at once.
+
+    On Linux the box goes with this object. On Windows and macOS the destructor asks JUCE to close it, which needs
+    JUCE 7.0.9. Before that version it stays until the user dismisses it.
 */
 class WarningBox
 {

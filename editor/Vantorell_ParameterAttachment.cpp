@@ -64,7 +64,7 @@ juce::String Vantorell_ParameterAttachment::getParameterID() const
 
 void Vantorell_ParameterAttachment::parameterChangeCallback (float value)
 {
-    // A NaN from the host counts as the default, as it does in the audio path.
+    // A continuous parameter keeps a NaN from the host. It counts as the default, as it does in the audio path.
     if (isAttached() && listener != nullptr)
         listener->parameterChanged (
             parameter, std::isnan (value) ? parameter->convertFrom0to1 (parameter->getDefaultValue()) : value);

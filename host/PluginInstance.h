@@ -46,7 +46,7 @@ public:
     /** Sets the tempo that the play head reports, if any. Not while a block is being processed. */
     void setTempo (std::optional<double> bpm) { tempo = bpm; }
 
-    /** While bypassed the input passes through, and MIDI is dropped. */
+    /** While bypassed the input passes through, and of the MIDI only note-offs have an effect. */
     void setBypassed (bool shouldBeBypassed) { isBypassed = shouldBeBypassed; }
 
     juce::MemoryBlock getState();
