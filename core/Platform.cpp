@@ -42,7 +42,7 @@ WarningBox::WarningBox (const juce::String& title, const juce::String& message)
     window = juce::LookAndFeel::getDefaultLookAndFeel().createAlertWindow (title, message, juce::translate ("OK"), {},
                                                                            {}, icon, 1, nullptr);
     window->enterModalState (true, nullptr, true);
-#elif JUCE_VERSION >= 0x070009
+#elif JUCE_WINDOWS && JUCE_VERSION >= 0x070009
     nativeBox = juce::NativeMessageBox::showScopedAsync (juce::MessageBoxOptions::makeOptionsOk (icon, title, message),
                                                          [] (int) {});
 #else

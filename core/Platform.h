@@ -26,8 +26,10 @@ void reveal (const juce::File&);
 
 /** A warning with an OK button, for the message thread. Making one returns at once.
 
-    On Linux the box goes with this object. On Windows and macOS the destructor asks JUCE to close it, which needs
-    JUCE 7.0.9. Before that version it stays until the user dismisses it.
+    On Linux the box goes with this object. So it does on Windows from JUCE 7.0.9, except in its first moments (under
+    60 ms in Wine), when the destructor may wait for the user instead. On Windows before that version, and always on
+    macOS, it closes on its own button alone. On macOS JUCE would close the window without ending its modal loop,
+    and leave the host in that loop with no button to press.
 */
 class WarningBox
 {
@@ -38,7 +40,7 @@ public:
 private:
 #if ! (JUCE_WINDOWS || JUCE_MAC)
     juce::Component::SafePointer<juce::AlertWindow> window; ///< Null once the user has dismissed it.
-#elif JUCE_VERSION >= 0x070009
+#elif JUCE_WINDOWS && JUCE_VERSION >= 0x070009
     juce::ScopedMessageBox nativeBox;
 #endif
 
